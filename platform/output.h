@@ -1,0 +1,26 @@
+// Standard output and standard error of kelvo-tools.
+// Output is buffered and handed over as UTF-8 with "\n" line ends. A write that
+// fails (closed pipe, full disk) ends the process with status 101 after a
+// one-line fault report on standard error; it never ends it silently.
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+// Prepares the process streams: broken pipes become write errors, not signals.
+void init_process_streams();
+
+void write_stdout(std::string_view bytes);
+void flush_stdout();
+
+// Writes and flushes standard error at once.
+void write_stderr(std::string_view bytes);
+
+// Reports a fault of the platform (or an internal one) and exits with 101.
+[[noreturn]] void fault_exit(std::string_view report);
+
+// Flushes standard output (a failure there is a fault) and exits with `status`.
+[[noreturn]] void exit_process(int status);
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building and testing need. Safe to run again:
+# when everything is present it only asks dpkg and returns within a second.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ make pkgconf
+  libgtest-dev libgmock-dev
+  python3 unicode-data
+  nodejs postgresql
+  util-linux tmux file
+)
+# Extra package sets, asked for by name: KELVO_EXTRA_PACKAGES="wine64 ..." scripts/setup-deps.sh
+if [[ -n "${KELVO_EXTRA_PACKAGES:-}" ]]; then
+  read -r -a extra <<<"$KELVO_EXTRA_PACKAGES"
+  packages+=("${extra[@]}")
+fi
+
+missing=()
+for pkg in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$pkg")
+  fi
+done
+
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+if [[ $(id -u) -ne 0 ]]; then
+  sudo_cmd=(sudo)
+else
+  sudo_cmd=()
+fi
+echo "setup-deps: installing ${missing[*]}" >&2
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq >&2
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2

@@ -1,0 +1,39 @@
+// Unicode text helpers shared by kelvo-tools and the identity reporter.
+// All texts are UTF-8 byte strings; the tables behind these functions are
+// generated at build time from the Unicode Character Database.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace unicode {
+
+// True when the code point has the White_Space property.
+bool is_white_space(char32_t cp);
+
+// Removes characters with the White_Space property from both ends.
+std::string_view trim(std::string_view text);
+
+// Full lower-case mapping (SpecialCasing included, final-sigma context rule).
+std::string to_lower(std::string_view text);
+
+// Equal when the texts match after mapping ASCII A-Z to a-z; other bytes exactly.
+bool ascii_iequal(std::string_view a, std::string_view b);
+
+// True when the bytes are well-formed UTF-8.
+bool is_valid_utf8(std::string_view bytes);
+
+// Replaces each maximal invalid subsequence with U+FFFD.
+std::string replace_invalid_utf8(std::string_view bytes);
+
+// Byte offset just past the grapheme cluster that starts at `pos`.
+std::size_t next_grapheme_end(std::string_view text, std::size_t pos);
+
+// Display columns of one grapheme cluster (0, 1 or 2).
+std::size_t grapheme_width(std::string_view cluster);
+
+// Display columns of a whole text, summed over its grapheme clusters.
+std::size_t display_width(std::string_view text);
+
+}  // namespace unicode
