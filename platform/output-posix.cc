@@ -16,6 +16,8 @@ std::string& stdout_buffer() {
   return buffer;
 }
 
+std::string* capture_sink = nullptr;
+
 constexpr std::size_t kFlushThreshold = 1 << 16;
 
 // Writes all bytes to `fd`; returns 0 or the errno of the failed write.
@@ -43,7 +45,13 @@ void flush_stdout() {
   if (err != 0) fault_exit("failed printing to stdout: " + os_error_text(err));
 }
 
+void capture_stdout_for_tests(std::string* sink) { capture_sink = sink; }
+
 void write_stdout(std::string_view bytes) {
+  if (capture_sink != nullptr) {
+    capture_sink->append(bytes);
+    return;
+  }
   std::string& buffer = stdout_buffer();
   buffer.append(bytes);
   if (buffer.size() >= kFlushThreshold) flush_stdout();

@@ -4,6 +4,7 @@
 // one-line fault report on standard error; it never ends it silently.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -16,6 +17,10 @@ void flush_stdout();
 
 // Writes and flushes standard error at once.
 void write_stderr(std::string_view bytes);
+
+// Test seam: while `sink` is set, write_stdout appends to it instead of
+// writing to the process's standard output. Pass nullptr to stop.
+void capture_stdout_for_tests(std::string* sink);
 
 // Reports a fault of the platform (or an internal one) and exits with 101.
 [[noreturn]] void fault_exit(std::string_view report);
