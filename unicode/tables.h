@@ -11,7 +11,7 @@ namespace unicode::tables {
 // A run lasts until the next word's code point; the words are sorted and start at U+0000.
 inline constexpr int kCodePointBits = 21;
 inline constexpr std::uint32_t kCodePointMask = (1u << kCodePointBits) - 1;
-inline constexpr int kGraphemeShift = kCodePointBits;  // 4 bits, values of GraphemeClass
+inline constexpr int kGraphemeShift = kCodePointBits;   // 4 bits, values of GraphemeClass
 inline constexpr int kWidthShift = kCodePointBits + 4;  // 2 bits, display columns 0..2
 inline constexpr std::uint32_t kExtendedPictographic = 1u << (kCodePointBits + 6);
 inline constexpr std::uint32_t kEmoji = 1u << (kCodePointBits + 7);
@@ -21,8 +21,20 @@ inline constexpr std::uint32_t kWhiteSpace = 1u << (kCodePointBits + 10);
 
 // Same order as GRAPHEME_CLASSES in gen_tables.py.
 enum class GraphemeClass : std::uint8_t {
-  kOther, kCR, kLF, kControl, kExtend, kZWJ, kRegionalIndicator, kPrepend,
-  kSpacingMark, kL, kV, kT, kLV, kLVT,
+  kOther,
+  kCR,
+  kLF,
+  kControl,
+  kExtend,
+  kZWJ,
+  kRegionalIndicator,
+  kPrepend,
+  kSpacingMark,
+  kL,
+  kV,
+  kT,
+  kLV,
+  kLVT,
 };
 
 extern const std::uint32_t kProperties[];

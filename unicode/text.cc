@@ -107,8 +107,8 @@ std::size_t char_width(std::uint32_t props) { return (props >> tables::kWidthShi
 char32_t simple_lower(char32_t cp) {
   const tables::LowerRun* begin = tables::kLowerRuns;
   const tables::LowerRun* end = begin + tables::kLowerRunsSize;
-  const tables::LowerRun* run = std::upper_bound(
-      begin, end, cp, [](char32_t value, const tables::LowerRun& r) { return value < r.first; });
+  const tables::LowerRun* run =
+      std::upper_bound(begin, end, cp, [](char32_t value, const tables::LowerRun& r) { return value < r.first; });
   if (run == begin) return cp;
   --run;
   if (cp > run->last || (cp - run->first) % run->step != 0) return cp;
@@ -260,7 +260,7 @@ std::size_t next_grapheme_end(std::string_view text, std::size_t pos) {
   std::uint32_t props = properties(d.code_point);
   GraphemeClass previous = grapheme_class(props);
   bool pictographic = (props & tables::kExtendedPictographic) != 0;  // pictograph, then only extenders
-  bool joiner_after_pictographic = false;                               // ... and then a zero-width joiner
+  bool joiner_after_pictographic = false;                            // ... and then a zero-width joiner
   std::size_t regional_indicators = previous == GraphemeClass::kRegionalIndicator ? 1 : 0;
   std::size_t end = pos + d.length;
   while (end < text.size()) {
@@ -319,8 +319,7 @@ std::size_t display_width(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) {
     const auto byte = static_cast<unsigned char>(text[pos]);
     // Printable ASCII followed by ASCII (or the end) is a whole cluster one column wide.
-    if (byte >= 0x20 && byte < 0x7F &&
-        (pos + 1 == text.size() || static_cast<unsigned char>(text[pos + 1]) < 0x80)) {
+    if (byte >= 0x20 && byte < 0x7F && (pos + 1 == text.size() || static_cast<unsigned char>(text[pos + 1]) < 0x80)) {
       ++width;
       ++pos;
       continue;

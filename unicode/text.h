@@ -16,6 +16,7 @@ bool is_white_space(char32_t cp);
 std::string_view trim(std::string_view text);
 
 // Full lower-case mapping (SpecialCasing included, final-sigma context rule).
+// No language-specific rule applies. Invalid UTF-8 bytes are copied unchanged.
 std::string to_lower(std::string_view text);
 
 // Equal when the texts match after mapping ASCII A-Z to a-z; other bytes exactly.
@@ -27,7 +28,8 @@ bool is_valid_utf8(std::string_view bytes);
 // Replaces each maximal invalid subsequence with U+FFFD.
 std::string replace_invalid_utf8(std::string_view bytes);
 
-// Byte offset just past the grapheme cluster that starts at `pos`.
+// Byte offset just past the grapheme cluster that starts at `pos` (the text's size when
+// `pos` is at or past the end). Invalid UTF-8 counts as U+FFFD, one per maximal invalid subpart.
 std::size_t next_grapheme_end(std::string_view text, std::size_t pos);
 
 // Display columns of one grapheme cluster (0, 1 or 2).

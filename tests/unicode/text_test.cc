@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <ostream>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,19 +81,18 @@ TEST_P(TrimTest, RemovesWhiteSpaceAtBothEndsOnly) { EXPECT_EQ(unicode::trim(GetP
 INSTANTIATE_TEST_SUITE_P(
     Cases, TrimTest,
     testing::Values(TextCase{"", ""}, TextCase{"   ", ""}, TextCase{"  a b  ", "a b"},
-                    TextCase{"\t\n\v\f\r x \r\n", "x"},
-                    TextCase{"a\n\nb", "a\n\nb"},                                  // inside stays
-                    TextCase{"\u00a0\u0085x\u3000\u2028\u2029", "x"},              // no-break, next line, ideographic
-                    TextCase{"\u1680\u2000\u200a\u202f\u205fx", "x"},              // other Unicode spaces
-                    TextCase{"\u200bx\u200b", "\u200bx\u200b"},                   // zero width space is not white
-                    TextCase{"\u180ex\ufeff", "\u180ex\ufeff"},                   // nor these
-                    TextCase{" \xC2 x \xE2\x80 ", "\xC2 x \xE2\x80"},             // invalid bytes are kept
-                    TextCase{"\xA0x\xA0", "\xA0x\xA0"},                           // a lone byte A0 is not U+00A0
+                    TextCase{"\t\n\v\f\r x \r\n", "x"}, TextCase{"a\n\nb", "a\n\nb"},  // inside stays
+                    TextCase{"\u00a0\u0085x\u3000\u2028\u2029", "x"},  // no-break, next line, ideographic
+                    TextCase{"\u1680\u2000\u200a\u202f\u205fx", "x"},  // other Unicode spaces
+                    TextCase{"\u200bx\u200b", "\u200bx\u200b"},        // zero width space is not white
+                    TextCase{"\u180ex\ufeff", "\u180ex\ufeff"},        // nor these
+                    TextCase{" \xC2 x \xE2\x80 ", "\xC2 x \xE2\x80"},  // invalid bytes are kept
+                    TextCase{"\xA0x\xA0", "\xA0x\xA0"},                // a lone byte A0 is not U+00A0
                     TextCase{"x\xE2\x80\xA8\xE2\x80\xA8", "x"}));
 
 TEST(IsWhiteSpace, FollowsTheProperty) {
-  for (char32_t cp : {0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x20, 0x85, 0xA0, 0x1680, 0x2000, 0x200A, 0x2028, 0x2029, 0x202F,
-                      0x205F, 0x3000})
+  for (char32_t cp :
+       {0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x20, 0x85, 0xA0, 0x1680, 0x2000, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000})
     EXPECT_TRUE(unicode::is_white_space(cp)) << std::hex << static_cast<std::uint32_t>(cp);
   for (char32_t cp : {0x00, 0x08, 0x0E, 0x1C, 0x41, 0x180E, 0x200B, 0x2060, 0xFEFF, 0x10FFFF, 0x110000})
     EXPECT_FALSE(unicode::is_white_space(cp)) << std::hex << static_cast<std::uint32_t>(cp);
@@ -109,39 +108,41 @@ TEST_P(ToLowerTest, MapsLikeTheFullLowerCaseMapping) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ToLowerTest,
-    testing::Values(
-        TextCase{"", ""}, TextCase{"Sales_Order 42", "sales_order 42"}, TextCase{"@[`{", "@[`{"},
-        TextCase{"\u0130", "i\u0307"},                   // capital I with dot above: two characters
-        TextCase{"\u0130STANBUL", "i\u0307stanbul"},     // no language rule applies
-        TextCase{"I", "i"},                              // nor the dotless-i rule
-        TextCase{"\u212A", "k"},                         // Kelvin sign
-        TextCase{"\u212B\u2126", "\u00e5\u03c9"},        // Angstrom and ohm signs
-        TextCase{"\u00c0\u00c9\u00d8", "\u00e0\u00e9\u00f8"},
-        TextCase{"\u00df\u1e9e", "\u00df\u00df"},        // sharp s stays, capital sharp s maps to it
-        TextCase{"\u01c4\u01c5", "\u01c6\u01c6"},        // upper and title case digraphs
-        TextCase{"\u0100\u0101\u0102", "\u0101\u0101\u0103"},  // alternating pairs
-        TextCase{"\u216b", "\u217b"},                    // roman numeral
-        TextCase{"\U00010400", "\U00010428"},            // outside the basic plane
-        TextCase{"\u0410\u0411\u0412", "\u0430\u0431\u0432"},
-        TextCase{"\u65e5\u672c", "\u65e5\u672c"},        // uncased text unchanged
-        TextCase{"A\xFF" "B\xE2\x82", "a\xFF" "b\xE2\x82"}));  // invalid bytes pass through
+    testing::Values(TextCase{"", ""}, TextCase{"Sales_Order 42", "sales_order 42"}, TextCase{"@[`{", "@[`{"},
+                    TextCase{"\u0130", "i\u0307"},                // capital I with dot above: two characters
+                    TextCase{"\u0130STANBUL", "i\u0307stanbul"},  // no language rule applies
+                    TextCase{"I", "i"},                           // nor the dotless-i rule
+                    TextCase{"\u212A", "k"},                      // Kelvin sign
+                    TextCase{"\u212B\u2126", "\u00e5\u03c9"},     // Angstrom and ohm signs
+                    TextCase{"\u00c0\u00c9\u00d8", "\u00e0\u00e9\u00f8"},
+                    TextCase{"\u00df\u1e9e", "\u00df\u00df"},              // sharp s stays, capital sharp s maps to it
+                    TextCase{"\u01c4\u01c5", "\u01c6\u01c6"},              // upper and title case digraphs
+                    TextCase{"\u0100\u0101\u0102", "\u0101\u0101\u0103"},  // alternating pairs
+                    TextCase{"\u216b", "\u217b"},                          // roman numeral
+                    TextCase{"\U00010400", "\U00010428"},                  // outside the basic plane
+                    TextCase{"\u0410\u0411\u0412", "\u0430\u0431\u0432"},
+                    TextCase{"\u65e5\u672c", "\u65e5\u672c"},  // uncased text unchanged
+                    TextCase{"A\xFF"
+                             "B\xE2\x82",
+                             "a\xFF"
+                             "b\xE2\x82"}));  // invalid bytes pass through
 
 // Greek capital sigma lower-cases to the final form at the end of a word.
 INSTANTIATE_TEST_SUITE_P(
     FinalSigma, ToLowerTest,
-    testing::Values(TextCase{"\u03a3", "\u03c3"},                            // no cased letter before
+    testing::Values(TextCase{"\u03a3", "\u03c3"},                                      // no cased letter before
                     TextCase{"\u039f\u0394\u039f\u03a3", "\u03bf\u03b4\u03bf\u03c2"},  // word end
-                    TextCase{"\u03a3\u0391", "\u03c3\u03b1"},                // word start
-                    TextCase{"\u0391\u03a3\u0391", "\u03b1\u03c3\u03b1"},    // inside a word
-                    TextCase{"\u0391\u03a3 \u0392", "\u03b1\u03c2 \u03b2"},  // before a blank
-                    TextCase{"\u0391\u03a3.", "\u03b1\u03c2."},              // before punctuation
-                    TextCase{"\u0391\u03a3'\u0391", "\u03b1\u03c3'\u03b1"},  // apostrophe is skipped after
-                    TextCase{"\u0391'\u03a3", "\u03b1'\u03c2"},              // ... and before
-                    TextCase{"\u0391\u03a3\u0301", "\u03b1\u03c2\u0301"},    // a trailing mark is skipped
-                    TextCase{"1\u03a3", "1\u03c3"},                          // a digit is not cased
-                    TextCase{"a\u03a3", "a\u03c2"},                          // any cased letter counts
-                    TextCase{"\u03a3\u03a3", "\u03c3\u03c2"},                // second follows a cased one
-                    TextCase{"\xFF\u03a3", "\xFF\u03c3"},                    // an invalid byte is not cased
+                    TextCase{"\u03a3\u0391", "\u03c3\u03b1"},                          // word start
+                    TextCase{"\u0391\u03a3\u0391", "\u03b1\u03c3\u03b1"},              // inside a word
+                    TextCase{"\u0391\u03a3 \u0392", "\u03b1\u03c2 \u03b2"},            // before a blank
+                    TextCase{"\u0391\u03a3.", "\u03b1\u03c2."},                        // before punctuation
+                    TextCase{"\u0391\u03a3'\u0391", "\u03b1\u03c3'\u03b1"},            // apostrophe is skipped after
+                    TextCase{"\u0391'\u03a3", "\u03b1'\u03c2"},                        // ... and before
+                    TextCase{"\u0391\u03a3\u0301", "\u03b1\u03c2\u0301"},              // a trailing mark is skipped
+                    TextCase{"1\u03a3", "1\u03c3"},                                    // a digit is not cased
+                    TextCase{"a\u03a3", "a\u03c2"},                                    // any cased letter counts
+                    TextCase{"\u03a3\u03a3", "\u03c3\u03c2"},                          // second follows a cased one
+                    TextCase{"\xFF\u03a3", "\xFF\u03c3"},                              // an invalid byte is not cased
                     TextCase{"\u0391\u03a3\xFF", "\u03b1\u03c2\xFF"}));
 
 TEST(AsciiIequal, IgnoresOnlyAsciiCase) {
@@ -174,22 +175,22 @@ TEST_P(Utf8Test, ReplacesEachMaximalInvalidSubpart) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Utf8Test,
     testing::Values(Utf8Case{"", ""}, Utf8Case{"plain", "plain"},
-                    Utf8Case{"h\u00e9 \u2603 \U0001F600 \U0010FFFF \uFFFF", "h\u00e9 \u2603 \U0001F600 \U0010FFFF \uFFFF"},
+                    Utf8Case{"h\u00e9 \u2603 \U0001F600 \U0010FFFF \uFFFF",
+                             "h\u00e9 \u2603 \U0001F600 \U0010FFFF \uFFFF"},
                     Utf8Case{std::string("a\0b", 3), std::string("a\0b", 3)},
-                    Utf8Case{"a\x80" "b", "a" R "b"},                    // lone continuation byte
-                    Utf8Case{"\xC0\x80", R R},                          // overlong NUL
-                    Utf8Case{"\xC1\xBF", R R},
-                    Utf8Case{"\xE0\x9F\x80", R R R},                    // overlong three-byte form
-                    Utf8Case{"\xF0\x8F\xBF\xBF", R R R R},              // overlong four-byte form
-                    Utf8Case{"\xED\xA0\x80", R R R},                    // surrogate
-                    Utf8Case{"\xF4\x90\x80\x80", R R R R},              // above U+10FFFF
-                    Utf8Case{"\xF5\xFE\xFF", R R R},
-                    Utf8Case{"\xF0\x9F\x98", R},                        // truncated at the end: one
-                    Utf8Case{"\xE2\x82x", R "x"},                       // truncated before ASCII
-                    Utf8Case{"\xE2\x82\xE2\x82\xAC", R "\u20ac"},       // truncated before a valid one
+                    Utf8Case{"a\x80"
+                             "b",
+                             "a" R "b"},                                           // lone continuation byte
+                    Utf8Case{"\xC0\x80", R R},                                     // overlong NUL
+                    Utf8Case{"\xC1\xBF", R R}, Utf8Case{"\xE0\x9F\x80", R R R},    // overlong three-byte form
+                    Utf8Case{"\xF0\x8F\xBF\xBF", R R R R},                         // overlong four-byte form
+                    Utf8Case{"\xED\xA0\x80", R R R},                               // surrogate
+                    Utf8Case{"\xF4\x90\x80\x80", R R R R},                         // above U+10FFFF
+                    Utf8Case{"\xF5\xFE\xFF", R R R}, Utf8Case{"\xF0\x9F\x98", R},  // truncated at the end: one
+                    Utf8Case{"\xE2\x82x", R "x"},                                  // truncated before ASCII
+                    Utf8Case{"\xE2\x82\xE2\x82\xAC", R "\u20ac"},                  // truncated before a valid one
                     // The worked example of the Unicode Standard's "maximal subpart" practice.
-                    Utf8Case{"\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64",
-                             "a" R R R "b" R "c" R R "d"}));
+                    Utf8Case{"\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64", "a" R R R "b" R "c" R R "d"}));
 #undef R
 
 // ---- grapheme clusters and display width ----
@@ -206,15 +207,15 @@ TEST_P(GraphemeBreakCase, EndsClustersAtTheExpectedOffsets) {
   EXPECT_EQ(cluster_ends(GetParam().text), GetParam().ends);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GraphemeBreakCase,
-    testing::Values(BreakCase{"", {}}, BreakCase{"ab", {1, 2}}, BreakCase{"\r\n\n", {2, 3}},
-                    BreakCase{"e\u0301x", {3, 4}},                                   // combining mark joins
-                    BreakCase{"\U0001F1E9\U0001F1EA\U0001F1EB", {8, 12}},           // flags pair up
-                    BreakCase{"\U0001F468\u200D\U0001F469\u200D\U0001F467", {18}},  // family sequence
-                    BreakCase{"a\u200D\U0001F469", {4, 8}},                         // joiner after a letter
-                    BreakCase{"\u1100\u1161\u11A8\u1100", {9, 12}},                 // conjoining jamo
-                    BreakCase{"\xFF\u0301\xE2\x82", {3, 5}}));                      // invalid bytes as U+FFFD
+INSTANTIATE_TEST_SUITE_P(Cases, GraphemeBreakCase,
+                         testing::Values(BreakCase{"", {}}, BreakCase{"ab", {1, 2}}, BreakCase{"\r\n\n", {2, 3}},
+                                         BreakCase{"e\u0301x", {3, 4}},                         // combining mark joins
+                                         BreakCase{"\U0001F1E9\U0001F1EA\U0001F1EB", {8, 12}},  // flags pair up
+                                         BreakCase{"\U0001F468\u200D\U0001F469\u200D\U0001F467",
+                                                   {18}},                                 // family sequence
+                                         BreakCase{"a\u200D\U0001F469", {4, 8}},          // joiner after a letter
+                                         BreakCase{"\u1100\u1161\u11A8\u1100", {9, 12}},  // conjoining jamo
+                                         BreakCase{"\xFF\u0301\xE2\x82", {3, 5}}));       // invalid bytes as U+FFFD
 
 TEST(NextGraphemeEnd, AtOrPastTheEndReturnsTheSize) {
   EXPECT_EQ(unicode::next_grapheme_end("abc", 3), 3u);
@@ -232,24 +233,25 @@ class DisplayWidthTest : public testing::TestWithParam<WidthCase> {};
 
 TEST_P(DisplayWidthTest, CountsColumns) { EXPECT_EQ(unicode::display_width(GetParam().text), GetParam().width); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DisplayWidthTest,
-    testing::Values(WidthCase{"", 0}, WidthCase{"sales_order", 11}, WidthCase{"\t\r\n\x1b", 0},
-                    WidthCase{"\u65e5\u672c\u8a9e", 6},                    // CJK ideographs
-                    WidthCase{"\ud55c\uad6d\uc5b4", 6},                    // Hangul syllables
-                    WidthCase{"\u1100\u1161\u11A8", 2},                    // conjoining jamo form one syllable
-                    WidthCase{"\uff21\uff71", 3},                          // fullwidth A, halfwidth katakana
-                    WidthCase{"\u2502\u2500\u256a", 3},                    // box drawing
-                    WidthCase{"e\u0301\u0323", 1}, WidthCase{"\u0301", 0},  // combining marks
-                    WidthCase{"a\u200Bb\u00AD", 3},                        // zero width space; soft hyphen shows
-                    WidthCase{"\U0001F44D", 2}, WidthCase{"\U0001F44D\U0001F3FD", 2},  // emoji, skin tone
-                    WidthCase{"\U0001F468\u200D\U0001F469\u200D\U0001F467", 2},
-                    WidthCase{"\U0001F3F3\uFE0F\u200D\U0001F308", 2},      // rainbow flag
-                    WidthCase{"\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7", 4},  // two flags
-                    WidthCase{"\u2764", 1}, WidthCase{"\u2764\uFE0F", 2},  // heart: text, then emoji form
-                    WidthCase{"#\uFE0F\u20E3", 2}, WidthCase{"a\uFE0F", 1},
-                    WidthCase{"\u270C\U0001F3FD", 2},                     // text-default emoji with skin tone
-                    WidthCase{"x\xFFy", 3}));                             // U+FFFD for the invalid byte
+INSTANTIATE_TEST_SUITE_P(Cases, DisplayWidthTest,
+                         testing::Values(WidthCase{"", 0}, WidthCase{"sales_order", 11}, WidthCase{"\t\r\n\x1b", 0},
+                                         WidthCase{"\u65e5\u672c\u8a9e", 6},  // CJK ideographs
+                                         WidthCase{"\ud55c\uad6d\uc5b4", 6},  // Hangul syllables
+                                         WidthCase{"\u1100\u1161\u11A8", 2},  // conjoining jamo form one syllable
+                                         WidthCase{"\uff21\uff71", 3},        // fullwidth A, halfwidth katakana
+                                         WidthCase{"\u2502\u2500\u256a", 3},  // box drawing
+                                         WidthCase{"e\u0301\u0323", 1}, WidthCase{"\u0301", 0},  // combining marks
+                                         WidthCase{"a\u200Bb\u00AD", 3},  // zero width space; soft hyphen shows
+                                         WidthCase{"\U0001F44D", 2},
+                                         WidthCase{"\U0001F44D\U0001F3FD", 2},  // emoji, skin tone
+                                         WidthCase{"\U0001F468\u200D\U0001F469\u200D\U0001F467", 2},
+                                         WidthCase{"\U0001F3F3\uFE0F\u200D\U0001F308", 2},          // rainbow flag
+                                         WidthCase{"\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7", 4},  // two flags
+                                         WidthCase{"\u2764", 1},
+                                         WidthCase{"\u2764\uFE0F", 2},  // heart: text, then emoji form
+                                         WidthCase{"#\uFE0F\u20E3", 2}, WidthCase{"a\uFE0F", 1},
+                                         WidthCase{"\u270C\U0001F3FD", 2},  // text-default emoji with skin tone
+                                         WidthCase{"x\xFFy", 3}));          // U+FFFD for the invalid byte
 
 TEST(GraphemeWidth, TakesTheFirstCharacter) {
   EXPECT_EQ(unicode::grapheme_width(""), 0u);
