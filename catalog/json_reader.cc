@@ -1,0 +1,890 @@
+#include "catalog/json_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace catalog::json {
+
+namespace {
+
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
+
+// True when `value * 10 + digit` would exceed `limit`.
+template <typename T>
+bool overflows(T value, T digit, T limit) {
+  return value >= limit / 10 && (value > limit / 10 || digit > limit % 10);
+}
+
+int hex_value(unsigned char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+void append_utf8(std::string& out, std::uint32_t code_point) {
+  if (code_point < 0x80) {
+    out += static_cast<char>(code_point);
+  } else if (code_point < 0x800) {
+    out += static_cast<char>(0xC0 | (code_point >> 6));
+    out += static_cast<char>(0x80 | (code_point & 0x3F));
+  } else if (code_point < 0x10000) {
+    out += static_cast<char>(0xE0 | (code_point >> 12));
+    out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code_point & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code_point >> 18));
+    out += static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code_point & 0x3F));
+  }
+}
+
+// Decodes the UTF-8 sequence at `i`; returns its length, or 0 when it is not
+// well-formed (overlong forms, surrogates and values above U+10FFFF included).
+std::size_t utf8_sequence(std::string_view text, std::size_t i, std::uint32_t& code_point) {
+  auto byte = [&](std::size_t k) -> unsigned { return static_cast<unsigned char>(text[k]); };
+  auto continuation = [&](std::size_t k) { return k < text.size() && (byte(k) & 0xC0) == 0x80; };
+  unsigned lead = byte(i);
+  if (lead < 0x80) {
+    code_point = lead;
+    return 1;
+  }
+  std::size_t length;
+  unsigned low = 0x80, high = 0xBF;  // allowed range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + 1 >= text.size() || byte(i + 1) < low || byte(i + 1) > high) return 0;
+  for (std::size_t k = 2; k < length; ++k) {
+    if (!continuation(i + k)) return 0;
+  }
+  code_point = lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) code_point = (code_point << 6) | (byte(i + k) & 0x3F);
+  return length;
+}
+
+bool valid_utf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    std::uint32_t code_point;
+    std::size_t length = utf8_sequence(text, i, code_point);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
+// 1e0 .. 1e308, each the nearest double.
+const std::array<double, 309>& powers_of_ten() {
+  static const std::array<double, 309> table = [] {
+    std::array<double, 309> powers{};
+    for (int i = 0; i < 309; ++i) {
+      std::string literal = "1e" + std::to_string(i);
+      std::from_chars(literal.data(), literal.data() + literal.size(), powers[i]);
+    }
+    return powers;
+  }();
+  return table;
+}
+
+}  // namespace
+
+int Reader::skip_whitespace() {
+  for (;;) {
+    int c = peek();
+    if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
+      take();
+    } else {
+      return c;
+    }
+  }
+}
+
+bool Reader::fail_at(std::size_t offset, std::string_view text) {
+  if (!fault_) fault_ = Fault{std::string(text), offset};
+  return false;
+}
+
+bool Reader::fail_at_peek(std::string_view text) { return fail_at(std::min(text_.size(), index_ + 1), text); }
+
+bool Reader::fail_here(std::string_view text) { return fail_at(index_, text); }
+
+bool Reader::fail_unplaced(std::string text) {
+  if (!fault_) fault_ = Fault{std::move(text), std::nullopt};
+  return false;
+}
+
+void Reader::place_fault() {
+  if (fault_ && !fault_->offset) fault_->offset = index_;
+}
+
+std::string Reader::fault_message() const {
+  if (!fault_) return {};
+  LineColumn place = line_column(text_, fault_->offset.value_or(index_));
+  return fault_->text + " at line " + std::to_string(place.line) + " column " + std::to_string(place.column);
+}
+
+bool Reader::take_ident(std::string_view rest) {
+  for (char expected : rest) {
+    int c = next_byte();
+    if (c == kEnd) return fail_here(fault::kEofValue);
+    if (c != static_cast<unsigned char>(expected)) return fail_here(fault::kExpectedIdent);
+  }
+  return true;
+}
+
+// ---- strings ----
+
+bool Reader::read_string(std::string& out) {
+  out.clear();
+  std::size_t start = index_;
+  for (;;) {
+    while (index_ < text_.size()) {
+      unsigned char c = static_cast<unsigned char>(text_[index_]);
+      if (c == '"' || c == '\\' || c < 0x20) break;
+      ++index_;
+    }
+    if (index_ == text_.size()) return fail_here(fault::kEofString);
+    unsigned char c = static_cast<unsigned char>(text_[index_]);
+    out.append(text_.substr(start, index_ - start));
+    ++index_;
+    if (c == '"') {
+      // Escapes always decode to whole characters, so checking the value
+      // checks the raw bytes between them.
+      if (!valid_utf8(out)) return fail_here(fault::kInvalidCodePoint);
+      return true;
+    }
+    if (c != '\\') return fail_here(fault::kControlCharacter);
+    if (!read_escape(out)) return false;
+    start = index_;
+  }
+}
+
+bool Reader::read_escape(std::string& out) {
+  int c = next_byte();
+  switch (c) {
+    case kEnd:
+      return fail_here(fault::kEofString);
+    case '"':
+      out += '"';
+      return true;
+    case '\\':
+      out += '\\';
+      return true;
+    case '/':
+      out += '/';
+      return true;
+    case 'b':
+      out += '\b';
+      return true;
+    case 'f':
+      out += '\f';
+      return true;
+    case 'n':
+      out += '\n';
+      return true;
+    case 'r':
+      out += '\r';
+      return true;
+    case 't':
+      out += '\t';
+      return true;
+    case 'u':
+      return read_unicode_escape(out);
+    default:
+      return fail_here(fault::kInvalidEscape);
+  }
+}
+
+// Four hex digits, taken as a group: a bad digit is reported after all four.
+bool Reader::read_hex4(std::uint16_t& value) {
+  if (text_.size() - index_ < 4) {
+    index_ = text_.size();
+    return fail_here(fault::kEofString);
+  }
+  unsigned result = 0;
+  bool valid = true;
+  for (std::size_t k = 0; k < 4; ++k) {
+    int digit = hex_value(static_cast<unsigned char>(text_[index_ + k]));
+    if (digit < 0) valid = false;
+    result = (result << 4) | static_cast<unsigned>(digit & 0xF);
+  }
+  index_ += 4;
+  if (!valid) return fail_here(fault::kInvalidEscape);
+  value = static_cast<std::uint16_t>(result);
+  return true;
+}
+
+bool Reader::read_unicode_escape(std::string& out) {
+  std::uint16_t first = 0;
+  if (!read_hex4(first)) return false;
+  if (first >= 0xDC00 && first <= 0xDFFF) return fail_here(fault::kLoneLeadingSurrogate);
+  if (first < 0xD800 || first > 0xDBFF) {
+    append_utf8(out, first);
+    return true;
+  }
+  // A leading surrogate must be followed at once by an escaped trailing one.
+  for (char expected : std::string_view("\\u")) {
+    int c = peek();
+    if (c == kEnd) return fail_here(fault::kEofString);
+    take();
+    if (c != expected) return fail_here(fault::kUnexpectedEndOfHexEscape);
+  }
+  std::uint16_t second = 0;
+  if (!read_hex4(second)) return false;
+  if (second < 0xDC00 || second > 0xDFFF) return fail_here(fault::kLoneLeadingSurrogate);
+  std::uint32_t code_point = ((static_cast<std::uint32_t>(first - 0xD800) << 10) | (second - 0xDC00)) + 0x10000;
+  append_utf8(out, code_point);
+  return true;
+}
+
+// A skipped string is checked for syntax only: its escapes need not form
+// valid characters and its bytes need not be valid UTF-8.
+bool Reader::skip_string() {
+  for (;;) {
+    while (index_ < text_.size()) {
+      unsigned char c = static_cast<unsigned char>(text_[index_]);
+      if (c == '"' || c == '\\' || c < 0x20) break;
+      ++index_;
+    }
+    if (index_ == text_.size()) return fail_here(fault::kEofString);
+    unsigned char c = static_cast<unsigned char>(text_[index_]);
+    ++index_;
+    if (c == '"') return true;
+    if (c != '\\') return fail_here(fault::kControlCharacter);
+    if (!skip_escape()) return false;
+  }
+}
+
+bool Reader::skip_escape() {
+  int c = next_byte();
+  switch (c) {
+    case kEnd:
+      return fail_here(fault::kEofString);
+    case '"':
+    case '\\':
+    case '/':
+    case 'b':
+    case 'f':
+    case 'n':
+    case 'r':
+    case 't':
+      return true;
+    case 'u': {
+      std::uint16_t ignored = 0;
+      return read_hex4(ignored);
+    }
+    default:
+      return fail_here(fault::kInvalidEscape);
+  }
+}
+
+// ---- numbers ----
+//
+// A number is kept as an unsigned or signed 64-bit integer while it fits and
+// has neither fraction nor exponent; otherwise it becomes a double, computed
+// from its decimal significand and exponent with one scaling by a power of ten.
+
+bool Reader::parse_integer(bool positive, Number& out) {
+  int c = next_byte();
+  if (c == kEnd) return fail_here(fault::kEofValue);
+  if (c == '0') {
+    // Only one leading zero.
+    if (is_digit(peek_or_null())) return fail_at_peek(fault::kInvalidNumber);
+    return parse_number_tail(positive, 0, out);
+  }
+  if (c < '1' || c > '9') return fail_here(fault::kInvalidNumber);
+  std::uint64_t significand = static_cast<std::uint64_t>(c - '0');
+  for (;;) {
+    int next = peek_or_null();
+    if (!is_digit(next)) return parse_number_tail(positive, significand, out);
+    std::uint64_t digit = static_cast<std::uint64_t>(next - '0');
+    if (overflows<std::uint64_t>(significand, digit, std::numeric_limits<std::uint64_t>::max())) {
+      out.kind = Number::Kind::kFloat;
+      return parse_long_integer(positive, significand, out.float_value);
+    }
+    take();
+    significand = significand * 10 + digit;
+  }
+}
+
+bool Reader::parse_number_tail(bool positive, std::uint64_t significand, Number& out) {
+  int next = peek_or_null();
+  if (next == '.') {
+    out.kind = Number::Kind::kFloat;
+    return parse_decimal(positive, significand, 0, out.float_value);
+  }
+  if (next == 'e' || next == 'E') {
+    out.kind = Number::Kind::kFloat;
+    return parse_exponent(positive, significand, 0, out.float_value);
+  }
+  if (positive) {
+    out.kind = Number::Kind::kUnsigned;
+    out.unsigned_value = significand;
+    return true;
+  }
+  std::int64_t negated = static_cast<std::int64_t>(0 - significand);
+  if (negated >= 0) {
+    // Below the signed range, or minus zero.
+    out.kind = Number::Kind::kFloat;
+    out.float_value = -static_cast<double>(significand);
+  } else {
+    out.kind = Number::Kind::kSigned;
+    out.signed_value = negated;
+  }
+  return true;
+}
+
+bool Reader::parse_long_integer(bool positive, std::uint64_t significand, double& out) {
+  std::int32_t exponent = 0;
+  for (;;) {
+    int next = peek_or_null();
+    if (is_digit(next)) {
+      take();
+      ++exponent;
+    } else if (next == '.') {
+      return parse_decimal(positive, significand, exponent, out);
+    } else if (next == 'e' || next == 'E') {
+      return parse_exponent(positive, significand, exponent, out);
+    } else {
+      return float_from_parts(positive, significand, exponent, out);
+    }
+  }
+}
+
+bool Reader::parse_decimal(bool positive, std::uint64_t significand, std::int32_t exponent_before_point,
+                           double& out) {
+  take();  // the point
+  std::int32_t exponent_after_point = 0;
+  for (;;) {
+    int next = peek_or_null();
+    if (!is_digit(next)) break;
+    std::uint64_t digit = static_cast<std::uint64_t>(next - '0');
+    if (overflows<std::uint64_t>(significand, digit, std::numeric_limits<std::uint64_t>::max())) {
+      return parse_decimal_overflow(positive, significand, exponent_before_point + exponent_after_point, out);
+    }
+    take();
+    significand = significand * 10 + digit;
+    --exponent_after_point;
+  }
+  if (exponent_after_point == 0) {
+    // At least one digit must follow the point.
+    return fail_at_peek(peek() == kEnd ? fault::kEofValue : fault::kInvalidNumber);
+  }
+  std::int32_t exponent = exponent_before_point + exponent_after_point;
+  int next = peek_or_null();
+  if (next == 'e' || next == 'E') return parse_exponent(positive, significand, exponent, out);
+  return float_from_parts(positive, significand, exponent, out);
+}
+
+bool Reader::parse_decimal_overflow(bool positive, std::uint64_t significand, std::int32_t exponent, double& out) {
+  // Digits beyond what the significand holds no longer change the value.
+  while (is_digit(peek_or_null())) take();
+  int next = peek_or_null();
+  if (next == 'e' || next == 'E') return parse_exponent(positive, significand, exponent, out);
+  return float_from_parts(positive, significand, exponent, out);
+}
+
+bool Reader::parse_exponent(bool positive, std::uint64_t significand, std::int32_t starting_exponent, double& out) {
+  take();  // e or E
+  bool positive_exponent = true;
+  int sign = peek_or_null();
+  if (sign == '+') {
+    take();
+  } else if (sign == '-') {
+    take();
+    positive_exponent = false;
+  }
+  int first = next_byte();
+  if (first == kEnd) return fail_here(fault::kEofValue);
+  if (!is_digit(first)) return fail_here(fault::kInvalidNumber);
+  std::int32_t exponent = first - '0';
+  for (;;) {
+    int next = peek_or_null();
+    if (!is_digit(next)) break;
+    take();
+    std::int32_t digit = next - '0';
+    if (overflows<std::int32_t>(exponent, digit, std::numeric_limits<std::int32_t>::max())) {
+      return parse_exponent_overflow(positive, significand == 0, positive_exponent, out);
+    }
+    exponent = exponent * 10 + digit;
+  }
+  std::int64_t combined = positive_exponent ? std::int64_t{starting_exponent} + exponent
+                                            : std::int64_t{starting_exponent} - exponent;
+  combined = std::clamp<std::int64_t>(combined, std::numeric_limits<std::int32_t>::min(),
+                                      std::numeric_limits<std::int32_t>::max());
+  return float_from_parts(positive, significand, static_cast<std::int32_t>(combined), out);
+}
+
+bool Reader::parse_exponent_overflow(bool positive, bool zero_significand, bool positive_exponent, double& out) {
+  if (!zero_significand && positive_exponent) return fail_here(fault::kNumberOutOfRange);
+  while (is_digit(peek_or_null())) take();
+  out = positive ? 0.0 : -0.0;
+  return true;
+}
+
+bool Reader::float_from_parts(bool positive, std::uint64_t significand, std::int32_t exponent, double& out) {
+  const std::array<double, 309>& powers = powers_of_ten();
+  double value = static_cast<double>(significand);
+  for (;;) {
+    std::int64_t magnitude = exponent < 0 ? -std::int64_t{exponent} : std::int64_t{exponent};
+    if (magnitude < static_cast<std::int64_t>(powers.size())) {
+      double power = powers[static_cast<std::size_t>(magnitude)];
+      if (exponent >= 0) {
+        value *= power;
+        if (std::isinf(value)) return fail_here(fault::kNumberOutOfRange);
+      } else {
+        value /= power;
+      }
+      break;
+    }
+    if (value == 0.0) break;
+    if (exponent >= 0) return fail_here(fault::kNumberOutOfRange);
+    value /= 1e308;
+    exponent += 308;
+  }
+  out = positive ? value : -value;
+  return true;
+}
+
+bool Reader::skip_integer() {
+  int c = next_byte();
+  if (c == '0') {
+    if (is_digit(peek_or_null())) return fail_at_peek(fault::kInvalidNumber);
+  } else if (c >= '1' && c <= '9') {
+    while (is_digit(peek_or_null())) take();
+  } else {
+    return fail_here(fault::kInvalidNumber);
+  }
+  int next = peek_or_null();
+  if (next == '.') return skip_decimal();
+  if (next == 'e' || next == 'E') return skip_exponent();
+  return true;
+}
+
+bool Reader::skip_decimal() {
+  take();  // the point
+  bool any_digit = false;
+  while (is_digit(peek_or_null())) {
+    take();
+    any_digit = true;
+  }
+  if (!any_digit) return fail_at_peek(fault::kInvalidNumber);
+  int next = peek_or_null();
+  if (next == 'e' || next == 'E') return skip_exponent();
+  return true;
+}
+
+bool Reader::skip_exponent() {
+  take();  // e or E
+  int sign = peek_or_null();
+  if (sign == '+' || sign == '-') take();
+  if (!is_digit(next_byte())) return fail_here(fault::kInvalidNumber);
+  while (is_digit(peek_or_null())) take();
+  return true;
+}
+
+std::string Reader::number_text(const Number& number) {
+  switch (number.kind) {
+    case Number::Kind::kUnsigned:
+      return "integer `" + std::to_string(number.unsigned_value) + "`";
+    case Number::Kind::kSigned:
+      return "integer `" + std::to_string(number.signed_value) + "`";
+    case Number::Kind::kFloat:
+      break;
+  }
+  return "floating point `" + shortest_float_text(number.float_value) + "`";
+}
+
+// ---- whole values ----
+
+bool Reader::skip_value() {
+  // Open containers below the current one, innermost last; the current one is
+  // `enclosing` while its next member or element is read.
+  std::string outer_frames;
+  std::optional<char> enclosing;
+  for (;;) {
+    int c = skip_whitespace();
+    std::optional<char> opened;
+    switch (c) {
+      case kEnd:
+        return fail_at_peek(fault::kEofValue);
+      case 'n':
+        take();
+        if (!take_ident("ull")) return false;
+        break;
+      case 't':
+        take();
+        if (!take_ident("rue")) return false;
+        break;
+      case 'f':
+        take();
+        if (!take_ident("alse")) return false;
+        break;
+      case '-':
+        take();
+        if (!skip_integer()) return false;
+        break;
+      case '0':
+      case '1':
+      case '2':
+      case '3':
+      case '4':
+      case '5':
+      case '6':
+      case '7':
+      case '8':
+      case '9':
+        if (!skip_integer()) return false;
+        break;
+      case '"':
+        take();
+        if (!skip_string()) return false;
+        break;
+      case '[':
+      case '{':
+        if (enclosing) outer_frames += *enclosing;
+        enclosing.reset();
+        take();
+        opened = static_cast<char>(c);
+        break;
+      default:
+        return fail_at_peek(fault::kExpectedValue);
+    }
+
+    bool accept_comma;
+    char frame;
+    if (opened) {
+      accept_comma = false;
+      frame = *opened;
+    } else if (enclosing) {
+      accept_comma = true;
+      frame = *enclosing;
+      enclosing.reset();
+    } else if (!outer_frames.empty()) {
+      accept_comma = true;
+      frame = outer_frames.back();
+      outer_frames.pop_back();
+    } else {
+      return true;  // a lone scalar
+    }
+
+    // Close every container that ends here; stop before the next member or element.
+    for (;;) {
+      int next = skip_whitespace();
+      if (next == ',' && accept_comma) {
+        take();
+        break;
+      }
+      if ((next == ']' && frame == '[') || (next == '}' && frame == '{')) {
+        take();
+        if (outer_frames.empty()) return true;
+        frame = outer_frames.back();
+        outer_frames.pop_back();
+        accept_comma = true;
+        continue;
+      }
+      if (next == kEnd) return fail_at_peek(frame == '[' ? fault::kEofList : fault::kEofObject);
+      if (accept_comma) {
+        return fail_at_peek(frame == '[' ? fault::kExpectedListCommaOrEnd : fault::kExpectedObjectCommaOrEnd);
+      }
+      break;
+    }
+
+    if (frame == '{') {
+      int next = skip_whitespace();
+      if (next == kEnd) return fail_at_peek(fault::kEofObject);
+      if (next != '"') return fail_at_peek(fault::kKeyMustBeString);
+      take();
+      if (!skip_string()) return false;
+      next = skip_whitespace();
+      if (next == kEnd) return fail_at_peek(fault::kEofObject);
+      if (next != ':') return fail_at_peek(fault::kExpectedColon);
+      take();
+    }
+    enclosing = frame;
+  }
+}
+
+bool Reader::take_colon() {
+  int c = skip_whitespace();
+  if (c == ':') {
+    take();
+    return true;
+  }
+  return fail_at_peek(c == kEnd ? fault::kEofObject : fault::kExpectedColon);
+}
+
+bool Reader::next_element(ListCursor& cursor, bool& more) {
+  more = false;
+  int c = skip_whitespace();
+  if (c == kEnd) return fail_at_peek(fault::kEofList);
+  if (c == ']') return true;
+  if (cursor.first) {
+    cursor.first = false;
+    more = true;
+    return true;
+  }
+  if (c != ',') return fail_at_peek(fault::kExpectedListCommaOrEnd);
+  take();
+  int next = skip_whitespace();
+  if (next == ']') return fail_at_peek(fault::kTrailingComma);
+  if (next == kEnd) return fail_at_peek(fault::kEofValue);
+  more = true;
+  return true;
+}
+
+bool Reader::next_key(ObjectCursor& cursor, bool& more, std::string& key) {
+  more = false;
+  int c = skip_whitespace();
+  int key_start;
+  if (c == '}') {
+    return true;
+  } else if (c == ',' && !cursor.first) {
+    take();
+    key_start = skip_whitespace();
+  } else if (c == kEnd) {
+    return fail_at_peek(fault::kEofObject);
+  } else if (cursor.first) {
+    cursor.first = false;
+    key_start = c;
+  } else {
+    return fail_at_peek(fault::kExpectedObjectCommaOrEnd);
+  }
+  if (key_start == '"') {
+    take();
+    more = true;
+    return read_string(key);
+  }
+  if (key_start == '}') return fail_at_peek(fault::kTrailingComma);
+  if (key_start == kEnd) return fail_at_peek(fault::kEofValue);
+  return fail_at_peek(fault::kKeyMustBeString);
+}
+
+bool Reader::end_list() {
+  int c = skip_whitespace();
+  if (c == ']') {
+    take();
+    return true;
+  }
+  if (c == ',') {
+    take();
+    return fail_at_peek(skip_whitespace() == ']' ? fault::kTrailingComma : fault::kTrailingCharacters);
+  }
+  return fail_at_peek(c == kEnd ? fault::kEofList : fault::kTrailingCharacters);
+}
+
+bool Reader::end_object() {
+  int c = skip_whitespace();
+  if (c == '}') {
+    take();
+    return true;
+  }
+  if (c == ',') return fail_at_peek(fault::kTrailingComma);
+  return fail_at_peek(c == kEnd ? fault::kEofObject : fault::kTrailingCharacters);
+}
+
+// The closing step still runs, taking the bracket when it is there, so that a
+// fault about the list's or object's content points at its end. Its own fault,
+// if any, is not the first one and is dropped.
+void Reader::close_list_after_fault() {
+  (void)end_list();
+  place_fault();
+}
+
+void Reader::close_object_after_fault() {
+  (void)end_object();
+  place_fault();
+}
+
+bool Reader::end_text() {
+  if (skip_whitespace() != kEnd) return fail_at_peek(fault::kTrailingCharacters);
+  return true;
+}
+
+bool Reader::fail_wrong_type(std::string_view expected) {
+  std::string found;
+  int c = peek_or_null();
+  switch (c) {
+    case 'n':
+      take();
+      if (!take_ident("ull")) return false;
+      found = "null";
+      break;
+    case 't':
+      take();
+      if (!take_ident("rue")) return false;
+      found = "boolean `true`";
+      break;
+    case 'f':
+      take();
+      if (!take_ident("alse")) return false;
+      found = "boolean `false`";
+      break;
+    case '-':
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+    case '9': {
+      bool positive = c != '-';
+      if (!positive) take();
+      Number number;
+      if (!parse_integer(positive, number)) return false;
+      found = number_text(number);
+      break;
+    }
+    case '"': {
+      take();
+      std::string value;
+      if (!read_string(value)) return false;
+      found = "string " + quoted_debug_text(value);
+      break;
+    }
+    case '[':
+      found = "sequence";  // not taken: the place is before the bracket
+      break;
+    case '{':
+      found = "map";
+      break;
+    default:
+      return fail_at_peek(fault::kExpectedValue);
+  }
+  fail_unplaced("invalid type: " + found + ", expected " + std::string(expected));
+  place_fault();
+  return false;
+}
+
+// ---- texts ----
+
+std::string shortest_float_text(double value) {
+  if (std::isnan(value)) return "NaN";
+  std::string text = std::signbit(value) ? "-" : "";
+  double magnitude = std::fabs(value);
+  if (std::isinf(magnitude)) return text + "inf";
+  if (magnitude == 0.0) return text + "0.0";
+
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+  std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  std::size_t e = scientific.find('e');
+  std::string digits;
+  for (char ch : scientific.substr(0, e)) {
+    if (ch != '.') digits += ch;
+  }
+  std::string_view exponent_text = scientific.substr(e + 1);
+  bool negative_exponent = exponent_text.front() == '-';
+  if (exponent_text.front() == '+' || exponent_text.front() == '-') exponent_text.remove_prefix(1);
+  int exponent10 = 0;
+  std::from_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), exponent10);
+  if (negative_exponent) exponent10 = -exponent10;
+
+  // The value is 0.DIGITS times 10^point.
+  const int length = static_cast<int>(digits.size());
+  const int point = exponent10 + 1;
+  const int last_digit_exponent = point - length;
+  if (last_digit_exponent >= 0 && point <= 16) {
+    text += digits;
+    text.append(static_cast<std::size_t>(last_digit_exponent), '0');
+    text += ".0";
+  } else if (point > 0 && point <= 16) {
+    text += digits.substr(0, static_cast<std::size_t>(point));
+    text += '.';
+    text += digits.substr(static_cast<std::size_t>(point));
+  } else if (point > -5 && point <= 0) {
+    text += "0.";
+    text.append(static_cast<std::size_t>(-point), '0');
+    text += digits;
+  } else {
+    text += digits[0];
+    if (length > 1) {
+      text += '.';
+      text += digits.substr(1);
+    }
+    text += 'e';
+    text += std::to_string(point - 1);
+  }
+  return text;
+}
+
+std::string quoted_debug_text(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  auto unicode_escape = [](std::uint32_t code_point) {
+    std::string digits;
+    do {
+      digits.insert(digits.begin(), kHex[code_point & 0xF]);
+      code_point >>= 4;
+    } while (code_point != 0);
+    return "\\u{" + digits + "}";
+  };
+  std::string quoted = "\"";
+  for (std::size_t i = 0; i < text.size();) {
+    std::uint32_t code_point;
+    std::size_t length = utf8_sequence(text, i, code_point);
+    if (length == 0) {  // not reachable for a decoded value; kept as it is
+      quoted += text[i++];
+      continue;
+    }
+    switch (code_point) {
+      case 0:
+        quoted += "\\0";
+        break;
+      case '\t':
+        quoted += "\\t";
+        break;
+      case '\r':
+        quoted += "\\r";
+        break;
+      case '\n':
+        quoted += "\\n";
+        break;
+      case '"':
+        quoted += "\\\"";
+        break;
+      case '\\':
+        quoted += "\\\\";
+        break;
+      default:
+        if (code_point < 0x20 || (code_point >= 0x7F && code_point <= 0x9F)) {
+          quoted += unicode_escape(code_point);
+        } else {
+          quoted.append(text.substr(i, length));
+        }
+    }
+    i += length;
+  }
+  quoted += '"';
+  return quoted;
+}
+
+LineColumn line_column(std::string_view text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  std::string_view before = text.substr(0, offset);
+  std::size_t line_start = before.rfind('\n');
+  line_start = line_start == std::string_view::npos ? 0 : line_start + 1;
+  std::size_t line = 1;
+  for (std::size_t i = 0; i < line_start; ++i) {
+    if (text[i] == '\n') ++line;
+  }
+  return {line, offset - line_start};
+}
+
+}  // namespace catalog::json
