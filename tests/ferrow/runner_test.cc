@@ -1,0 +1,120 @@
+// The absent-on-failure rule of the probe runner and the file and variable
+// reads, and the byte-level trimming of the macOS build.
+#include <gtest/gtest.h>
+
+#include "tests/ferrow/fake_system.h"
+#include "tools/ferrow/hardware/linux.h"
+#include "tools/ferrow/hardware_darwin.h"
+#include "tools/ferrow/main.h"
+#include "tools/ferrow/utf8_scan.h"
+
+namespace {
+
+using ferrow::OptionalText;
+using ferrow_test::exits;
+using ferrow_test::FakeSystem;
+using ferrow_test::prints;
+
+struct OutputCase {
+  std::string name;
+  std::optional<ferrow::ProcessResult> result;  // unset: the program cannot start
+  OptionalText linuxValue;
+  OptionalText darwinValue;
+};
+
+class ToolOutput : public ::testing::TestWithParam<OutputCase> {};
+
+TEST_P(ToolOutput, LinuxRunner) {
+  FakeSystem fake;
+  if (GetParam().result) fake.program("tool --flag", *GetParam().result);
+  EXPECT_EQ(ferrow::linux_hw::runCommand(fake, "tool", {"--flag"}), GetParam().linuxValue);
+}
+
+// The macOS build runs the same steps inside each probe; the serial-number probe shows them.
+TEST_P(ToolOutput, DarwinProbe) {
+  FakeSystem fake;
+  if (GetParam().result) fake.shell(ferrow::darwin_hw::kSerialNumberCommand, *GetParam().result);
+  EXPECT_EQ(ferrow::darwin_hw::getCPUSerial(fake), GetParam().darwinValue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runner, ToolOutput,
+    ::testing::Values(
+        OutputCase{"CannotStart", std::nullopt, std::nullopt, std::nullopt},
+        OutputCase{"ValueWithExitCodeOne", exits(1, "C02XK0ABJGH5\n"), std::nullopt, std::nullopt},
+        OutputCase{"EndedBySignal", exits(-1, "C02XK0ABJGH5\n"), std::nullopt, std::nullopt},
+        OutputCase{"EmptyOutput", prints(""), std::nullopt, std::nullopt},
+        OutputCase{"OnlyBlanksAndLineBreaks", prints(" \n\t\r\n  \n"), std::nullopt, std::nullopt},
+        OutputCase{"InnerSpaceStays", prints("  two words \n"), "two words", "two words"},
+        OutputCase{"InnerLineBreaksStay", prints("first\nsecond\n"), "first\nsecond", "first\nsecond"},
+        OutputCase{"UnicodeWhiteSpaceTrimmed", prints("\u3000\u00a0value\u2003\u2028\n"), "value", "value"},
+        OutputCase{"InvalidBytes", prints("\xff" "ab\xc3\n"), "\uFFFD" "ab\uFFFD", "\xff" "ab\xc3"},
+        OutputCase{"InvalidSequenceReplacedOnce", prints("a\xe2\x82z"), "a\uFFFDz", "a\xe2\x82z"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(RunShell, PassesTheLineToShUnchanged) {
+  FakeSystem fake;
+  fake.shell("echo 'a  b' | tr a c", prints("c  b\n"));
+  EXPECT_EQ(ferrow::linux_hw::runShell(fake, "echo 'a  b' | tr a c"), "c  b");
+  EXPECT_EQ(fake.started, std::vector<std::string>{"sh -c echo 'a  b' | tr a c"});
+}
+
+struct FileCase {
+  std::string name;
+  std::optional<std::string> content;  // unset: cannot be read
+  OptionalText value;
+};
+
+class TrimmedFile : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(TrimmedFile, Reads) {
+  FakeSystem fake;
+  if (GetParam().content) fake.files["/sys/x"] = *GetParam().content;
+  EXPECT_EQ(ferrow::linux_hw::readTrimmedFile(fake, "/sys/x"), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runner, TrimmedFile,
+                         ::testing::Values(FileCase{"Missing", std::nullopt, std::nullopt},
+                                           FileCase{"Empty", "", std::nullopt},
+                                           FileCase{"WhiteSpaceOnly", " \n\n", std::nullopt},
+                                           FileCase{"Trimmed", "\t VMware, Inc. \n", "VMware, Inc."},
+                                           FileCase{"NotUtf8", "abc\xff\n", std::nullopt}),
+                         [](const auto& info) { return info.param.name; });
+
+struct VariableCase {
+  std::string name;
+  std::optional<std::string> value;
+  bool linuxHolds;
+  bool darwinHolds;
+};
+
+class Variable : public ::testing::TestWithParam<VariableCase> {};
+
+TEST_P(Variable, NonEmpty) {
+  FakeSystem fake;
+  if (GetParam().value) fake.env["V"] = *GetParam().value;
+  EXPECT_EQ(ferrow::linux_hw::envVarNonEmpty(fake, "V"), GetParam().linuxHolds);
+  EXPECT_EQ(ferrow::darwin_hw::envVarNonEmpty(fake, "V"), GetParam().darwinHolds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runner, Variable,
+                         ::testing::Values(VariableCase{"Unset", std::nullopt, false, false},
+                                           VariableCase{"Empty", "", false, false},
+                                           VariableCase{"Blank", " ", true, true},
+                                           VariableCase{"Set", "10.0.0.1", true, true},
+                                           VariableCase{"NotUtf8", "\xff", false, true}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(StringPtr, EmptyIsAbsentOtherwiseACopy) {
+  EXPECT_EQ(ferrow::stringPtr(""), std::nullopt);
+  EXPECT_EQ(ferrow::stringPtr(" x "), " x ");
+}
+
+TEST(TrimBytes, StopsAtBytesThatAreNotUtf8) {
+  EXPECT_EQ(ferrow::trimBytes(" \xff a \n"), "\xff a");
+  EXPECT_EQ(ferrow::trimBytes("\n a \xe2\x80 "), "a \xe2\x80");
+  EXPECT_EQ(ferrow::trimBytes("\u2029x\u00a0"), "x");
+  EXPECT_EQ(ferrow::trimBytes(" \t "), "");
+}
+
+}  // namespace
