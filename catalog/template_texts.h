@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "catalog/error.h"
 
@@ -17,5 +18,16 @@ std::optional<std::string> resolve_template_path(const std::string& path);
 
 // A directory that holds both "master-data" and "transactional" directories.
 bool is_template_root(const std::string& dir);
+
+// Where a search starts; resolve_template_path reads them from the process
+// on every call, tests pass their own.
+struct SearchOrigins {
+  std::optional<std::string> env_root;      // KELVO_TEMPLATE_ROOT
+  std::optional<std::string> program_path;  // the running program file
+  std::optional<std::string> current_dir;
+};
+
+// The candidates for `path`, in search order, duplicates kept.
+std::vector<std::string> template_search_list(const std::string& path, const SearchOrigins& origins);
 
 }  // namespace catalog

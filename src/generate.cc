@@ -1,8 +1,125 @@
+#include "src/generate.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "catalog/template_texts.h"
+#include "platform/file_system.h"
+#include "platform/output.h"
+#include "platform/path_rules.h"
 #include "src/modes.h"
-#include "src/not_built.h"
+#include "src/template_lookup.h"
+#include "unicode/text.h"
 
 namespace kelvo {
-catalog::Status generate_files(const std::vector<catalog::Template>&, const std::string&, const std::string&, Lang, bool) {
-  return not_built("--generate");
+namespace {
+
+catalog::Error master_detail_into_file_error(const catalog::Template& tmpl, std::size_t count) {
+  return catalog::Error("Template '" + tmpl.name + "' adalah master-detail dengan " + std::to_string(count) +
+                        " file KELVO.\nGunakan --path=<directory> untuk write multiple file, bukan single file path.");
 }
+
+catalog::Error target_exists_error(const std::string& target) {
+  return catalog::Error("File destination sudah ada: " + target + "\nGunakan flag --force untuk overwrite.");
+}
+
+catalog::Error source_filename_error(const std::string& source) {
+  return catalog::Error("Tidak dapat extract filename dari source: " + source);
+}
+
+catalog::Error create_dir_error(const std::string& dir, const std::string& system_text) {
+  return catalog::Error("Gagal membuat direktori " + dir + ": " + system_text);
+}
+
+catalog::Error write_file_error(const std::string& file, const std::string& system_text) {
+  return catalog::Error("Gagal menulis ke " + file + ": " + system_text);
+}
+
+// Loads one source and writes it to its target; on success the target joins `written`.
+catalog::Status write_source(const std::string& source, Lang lang, const std::string& destination, bool into_directory,
+                             bool force, std::vector<std::string>& written) {
+  catalog::Result<std::string> text =
+      lang == Lang::sql ? catalog::load_sql_text(source) : catalog::load_kelvo_text(source);
+  if (!text.ok()) return text.error();
+
+  std::string target = destination;
+  if (into_directory) {
+    std::optional<std::string_view> name = platform::path_file_name(source);
+    if (!name) return source_filename_error(source);
+    target = platform::path_join(destination, *name);
+  }
+
+  // --force lets a run replace what was there before it, never a file that
+  // an earlier source of the same run has just written.
+  bool written_this_run = std::find(written.begin(), written.end(), target) != written.end();
+  if (written_this_run || (!force && platform::file_metadata(target))) return target_exists_error(target);
+
+  if (std::optional<std::string_view> parent = platform::path_parent(target)) {
+    std::string parent_dir(*parent);
+    if (!parent_dir.empty() && !platform::file_metadata(parent_dir)) {
+      if (std::optional<std::string> failure = platform::create_directories(parent_dir))
+        return create_dir_error(parent_dir, *failure);
+    }
+  }
+
+  // Without --force the file is created only if it still is not there, so a
+  // file that appears after the check above is not overwritten either.
+  platform::WriteMode mode = force ? platform::WriteMode::create_or_truncate : platform::WriteMode::create_new;
+  if (std::optional<std::string> failure = platform::write_whole_file(target, text.value(), mode))
+    return write_file_error(target, *failure);
+  written.push_back(std::move(target));
+  return catalog::Status::success();
+}
+
+void print_report(const catalog::Template& tmpl, const std::vector<std::string>& written) {
+  platform::write_stdout("\n");
+  platform::write_stdout("Generated " + std::to_string(written.size()) + " file dari template '" + tmpl.name + "':\n");
+  for (const std::string& target : written) {
+    std::optional<platform::FileMetadata> meta = platform::file_metadata(target);
+    std::uint64_t size = meta ? meta->size : 0;
+    platform::write_stdout("  [OK] " + target + " (" + std::to_string(size) + " bytes)\n");
+  }
+  platform::write_stdout("\n");
+}
+
+}  // namespace
+
+bool destination_is_directory(const std::string& destination, Lang lang) {
+  if (std::optional<platform::FileMetadata> meta = platform::file_metadata(destination)) return meta->is_directory;
+  if (!destination.empty() && (destination.back() == '/' || destination.back() == '\\')) return true;
+  std::optional<std::string_view> extension = platform::path_extension(destination);
+  if (!extension) return true;
+  std::string_view expected = lang == Lang::sql ? "sql" : "js";
+  return unicode::to_lower(*extension) != expected;
+}
+
+catalog::Status generate_files(const std::vector<catalog::Template>& templates, const std::string& table,
+                               const std::string& path, Lang lang, bool force) {
+  catalog::Result<const catalog::Template*> found = find_template(templates, table);
+  if (!found.ok()) return found.error();
+  const catalog::Template& tmpl = *found.value();
+
+  std::vector<std::string> sources;
+  if (lang == Lang::sql) {
+    sources.push_back(tmpl.file);
+  } else {
+    if (tmpl.kelvo_files.empty()) return missing_kelvo_error(tmpl);
+    sources = tmpl.kelvo_files;
+  }
+
+  bool into_directory = destination_is_directory(path, lang);
+  if (sources.size() >= 2 && !into_directory) return master_detail_into_file_error(tmpl, sources.size());
+
+  // One source at a time: each is loaded and written before the next is
+  // looked at, so an error leaves earlier files whole and later ones untouched.
+  std::vector<std::string> written;
+  for (const std::string& source : sources) {
+    catalog::Status status = write_source(source, lang, path, into_directory, force, written);
+    if (!status.ok()) return status;
+  }
+  print_report(tmpl, written);
+  return catalog::Status::success();
+}
+
 }  // namespace kelvo

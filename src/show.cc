@@ -1,6 +1,93 @@
+#include "src/show.h"
+
+#include <string>
+
+#include "catalog/template_texts.h"
+#include "platform/output.h"
 #include "src/modes.h"
-#include "src/not_built.h"
+#include "src/template_lookup.h"
+#include "unicode/text.h"
 
 namespace kelvo {
-catalog::Status show_template(const std::vector<catalog::Template>&, const std::string&, Lang) { return not_built("--show"); }
+namespace {
+
+constexpr std::string_view kBannerRule =
+    "// ============================================================================\n";
+
+void print_banner(std::size_t number, std::size_t count, const std::string& path) {
+  platform::write_stdout(kBannerRule);
+  platform::write_stdout("// FILE " + std::to_string(number) + " / " + std::to_string(count) + " : " + path + "\n");
+  platform::write_stdout(kBannerRule);
+  platform::write_stdout("\n");
+}
+
+catalog::Status show_kelvo(const catalog::Template& tmpl) {
+  const std::vector<std::string>& files = tmpl.kelvo_files;
+  if (files.empty()) return missing_kelvo_error(tmpl);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (files.size() >= 2) print_banner(i + 1, files.size(), files[i]);
+    catalog::Result<std::string> text = catalog::load_kelvo_text(files[i]);
+    if (!text.ok()) return text.error();
+    platform::write_stdout(text.value());
+    platform::write_stdout("\n");
+    if (i + 1 < files.size()) platform::write_stdout("\n");
+  }
+  return catalog::Status::success();
+}
+
+catalog::Status show_sql(const catalog::Template& tmpl) {
+  catalog::Result<std::string> text = catalog::load_sql_text(tmpl.file);
+  if (!text.ok()) return text.error();
+  platform::write_stdout(strip_sql_comments(text.value()));
+  platform::write_stdout("\n");
+  return catalog::Status::success();
+}
+
+}  // namespace
+
+std::vector<std::string_view> split_template_lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+std::string strip_sql_comments(std::string_view text) {
+  std::vector<std::string_view> kept;
+  bool previous_blank = true;
+  for (std::string_view line : split_template_lines(text)) {
+    std::string_view trimmed = unicode::trim(line);
+    if (trimmed.size() >= 2 && trimmed.starts_with("--")) continue;
+    if (trimmed.empty()) {
+      if (previous_blank) continue;
+      kept.push_back(std::string_view());
+      previous_blank = true;
+    } else {
+      kept.push_back(line);
+      previous_blank = false;
+    }
+  }
+  while (!kept.empty() && unicode::trim(kept.back()).empty()) kept.pop_back();
+
+  std::string result;
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (i > 0) result += '\n';
+    result += kept[i];
+  }
+  return result;
+}
+
+catalog::Status show_template(const std::vector<catalog::Template>& templates, const std::string& table, Lang lang) {
+  catalog::Result<const catalog::Template*> found = find_template(templates, table);
+  if (!found.ok()) return found.error();
+  const catalog::Template& tmpl = *found.value();
+  return lang == Lang::sql ? show_sql(tmpl) : show_kelvo(tmpl);
+}
+
 }  // namespace kelvo

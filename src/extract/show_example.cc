@@ -1,6 +1,29 @@
+#include "catalog/template_texts.h"
+#include "platform/output.h"
+#include "src/extract/description_block.h"
+#include "src/extract/example_section.h"
 #include "src/modes.h"
-#include "src/not_built.h"
+#include "src/output/forms.h"
+#include "src/template_lookup.h"
 
 namespace kelvo {
-catalog::Status show_example(const std::vector<catalog::Template>&, const std::string&) { return not_built("--example"); }
+
+catalog::Status show_example(const std::vector<catalog::Template>& templates, const std::string& table) {
+  catalog::Result<const catalog::Template*> found = find_template(templates, table);
+  if (!found.ok()) return found.error();
+  const catalog::Template& tmpl = *found.value();
+
+  extract::print_description_block(tmpl);
+
+  catalog::Result<std::string> sql = catalog::load_sql_text(tmpl.file);
+  if (!sql.ok()) return sql.error();
+  std::optional<std::string> section = extract::extract_example_section(sql.value());
+  if (!section) return extract::section_missing_error(tmpl.file);
+
+  output::print_bold_line("CONTOH DATA:");
+  platform::write_stdout(*section);
+  platform::write_stdout("\n");
+  return catalog::Status::success();
+}
+
 }  // namespace kelvo

@@ -1,0 +1,107 @@
+// Generate's destination decision, and its guard for earlier files of the
+// same run, with templates made up for the test.
+#include "src/generate.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/output.h"
+#include "src/modes.h"
+#include "tests/support/run_program.h"
+#include "tests/texts/temp_tree.h"
+
+namespace {
+
+using kelvo::Lang;
+using texts_test::TempTree;
+
+class InTempDirectory : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_cwd_ = std::filesystem::current_path().string();
+    ASSERT_EQ(::chdir(tree_.root().c_str()), 0);
+    ::unsetenv("KELVO_TEMPLATE_ROOT");
+    platform::capture_stdout_for_tests(&out_);
+  }
+  void TearDown() override {
+    platform::capture_stdout_for_tests(nullptr);
+    ASSERT_EQ(::chdir(old_cwd_.c_str()), 0);
+  }
+
+  TempTree tree_;
+  std::string old_cwd_;
+  std::string out_;
+};
+
+struct DestinationCase {
+  std::string path;
+  Lang lang;
+  bool directory;
+};
+
+class Destination : public InTempDirectory, public ::testing::WithParamInterface<DestinationCase> {};
+
+TEST_P(Destination, DirectoryOrFile) {
+  tree_.make_dir("existing.sql");
+  tree_.write("plain.txt", "x");
+  tree_.write("existing.js", "x");
+  const DestinationCase& c = GetParam();
+  EXPECT_EQ(kelvo::destination_is_directory(c.path, c.lang), c.directory) << c.path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Destination,
+    ::testing::Values(DestinationCase{"out", Lang::kelvo, true}, DestinationCase{"out/x.js", Lang::kelvo, false},
+                      DestinationCase{"out/x.sql", Lang::kelvo, true}, DestinationCase{"x.SQL", Lang::sql, false},
+                      DestinationCase{"x.Js", Lang::kelvo, false}, DestinationCase{"x.js", Lang::sql, true},
+                      DestinationCase{".sql", Lang::sql, true}, DestinationCase{"notes.", Lang::sql, true},
+                      DestinationCase{"out/", Lang::kelvo, true}, DestinationCase{"out\\", Lang::kelvo, true},
+                      DestinationCase{"x.js/", Lang::kelvo, true}, DestinationCase{"", Lang::kelvo, true},
+                      DestinationCase{"..", Lang::kelvo, true},
+                      // What exists decides by its kind alone.
+                      DestinationCase{"existing.sql", Lang::sql, true}, DestinationCase{"plain.txt", Lang::sql, false},
+                      DestinationCase{"existing.js", Lang::sql, false}, DestinationCase{".", Lang::sql, true}));
+
+catalog::Template two_tables_with_one_file_name() {
+  catalog::Template t;
+  t.name = "twin";
+  t.primary_table = "twin";
+  t.file = "transactional/twin.sql";
+  t.kelvo_files = {"kelvo/master-data/twin.js", "kelvo/transactional/twin.js"};
+  return t;
+}
+
+TEST_F(InTempDirectory, ForceNeverReplacesAFileOfTheSameRun) {
+  tree_.write("kelvo/master-data/twin.js", "first\n");
+  tree_.write("kelvo/transactional/twin.js", "second\n");
+  std::vector<catalog::Template> templates = {two_tables_with_one_file_name()};
+  catalog::Status status = kelvo::generate_files(templates, "twin", "out", Lang::kelvo, true);
+  ASSERT_FALSE(status.ok());
+  EXPECT_EQ(status.error().message, "File destination sudah ada: out/twin.js\nGunakan flag --force untuk overwrite.");
+  EXPECT_EQ(testing_support::read_file(tree_.path("out/twin.js")), "first\n");
+  EXPECT_EQ(out_, "");
+}
+
+TEST_F(InTempDirectory, MissingKelvoVersionWritesNothing) {
+  catalog::Template t = two_tables_with_one_file_name();
+  t.kelvo_files.clear();
+  catalog::Status status = kelvo::generate_files({t}, "TWIN", "out", Lang::kelvo, false);
+  ASSERT_FALSE(status.ok());
+  EXPECT_EQ(status.error().message,
+            "Template 'twin' belum memiliki versi KELVO.\nFile SQL tersedia di: transactional/twin.sql");
+  EXPECT_FALSE(std::filesystem::exists(tree_.path("out")));
+}
+
+TEST_F(InTempDirectory, SqlFormWritesTheSqlText) {
+  tree_.write("transactional/twin.sql", "CREATE TABLE twin ();\n");
+  catalog::Status status = kelvo::generate_files({two_tables_with_one_file_name()}, "twin", "", Lang::sql, false);
+  ASSERT_TRUE(status.ok());
+  EXPECT_EQ(testing_support::read_file(tree_.path("twin.sql")), "CREATE TABLE twin ();\n");
+  EXPECT_EQ(out_, "\nGenerated 1 file dari template 'twin':\n  [OK] twin.sql (22 bytes)\n\n");
+}
+
+}  // namespace
