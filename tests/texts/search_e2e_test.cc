@@ -61,6 +61,13 @@ TEST_F(SearchE2e, OverrideDirectoryWithoutTheFileFallsThrough) {
   EXPECT_EQ(show_country(tree_.path("env"), tree_.path("cwd")), shown("from cwd\n"));
 }
 
+TEST_F(SearchE2e, OverrideThatIsNotUnicodeCountsAsUnset) {
+  const std::string odd = "env\xFF";
+  tree_.write(odd + "/" + path_, "from a directory with an odd name\n");
+  tree_.write("cwd/" + path_, "from cwd\n");
+  EXPECT_EQ(show_country(tree_.path(odd), tree_.path("cwd")), shown("from cwd\n"));
+}
+
 TEST_F(SearchE2e, EmptyOverrideMeansTheBarePathBeforeTheProgramWalk) {
   std::string program = copy_program("prog");
   tree_.make_template_root("prog");
