@@ -20,11 +20,11 @@ inline ProcessResult prints(std::string out) { return exits(0, std::move(out)); 
 
 class FakeSystem final : public ferrow::System {
  public:
-  std::set<std::string> existing;               // paths whose status query succeeds
-  std::map<std::string, std::string> files;     // readable files (they exist too)
-  std::map<std::string, std::string> env;       // set variables
-  std::map<std::string, ProcessResult> answers; // by command text; others cannot start
-  std::vector<std::string> started;             // command texts, in start order
+  std::set<std::string> existing;                // paths whose status query succeeds
+  std::map<std::string, std::string> files;      // readable files (they exist too)
+  std::map<std::string, std::string> env;        // set variables
+  std::map<std::string, ProcessResult> answers;  // by command text; others cannot start
+  std::vector<std::string> started;              // command texts, in start order
   std::string out, err;
   int writeError = 0;
 

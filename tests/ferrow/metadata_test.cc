@@ -33,16 +33,15 @@ std::string repeat(const std::string& s, int n) {
   return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Metadata, Plausible,
-    ::testing::Values(PlausibleCase{"Absent", std::nullopt, false},
-                      PlausibleCase{"Typical", "i-0123456789abcdef0", true},
-                      PlausibleCase{"FortyNineBytes", std::string(49, 'x'), true},
-                      PlausibleCase{"FiftyBytes", std::string(50, 'x'), false},
-                      PlausibleCase{"BytesNotCharacters", repeat("é", 24) + "a", true},
-                      PlausibleCase{"FiftyBytesOfTwentyFiveCharacters", repeat("é", 25), false},
-                      PlausibleCase{"XmlAnywhere", "i-1<?xml", false},
-                      PlausibleCase{"XmlInCapitalsPasses", "<?XML", true}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Metadata, Plausible,
+                         ::testing::Values(PlausibleCase{"Absent", std::nullopt, false},
+                                           PlausibleCase{"Typical", "i-0123456789abcdef0", true},
+                                           PlausibleCase{"FortyNineBytes", std::string(49, 'x'), true},
+                                           PlausibleCase{"FiftyBytes", std::string(50, 'x'), false},
+                                           PlausibleCase{"BytesNotCharacters", repeat("é", 24) + "a", true},
+                                           PlausibleCase{"FiftyBytesOfTwentyFiveCharacters", repeat("é", 25), false},
+                                           PlausibleCase{"XmlAnywhere", "i-1<?xml", false},
+                                           PlausibleCase{"XmlInCapitalsPasses", "<?XML", true}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -47,8 +47,8 @@ TEST(DarwinVMUUID, OneQueryOnlyThenBoard) {
   fake.shell(kAws, prints(std::string(50, 'i')));
   fake.shell(hw::kPlatformUUIDCommand, prints("board"));
   EXPECT_EQ(hw::getVMUUID(fake), "board");
-  EXPECT_EQ(fake.started, (std::vector<std::string>{FakeSystem::shellText(kAws),
-                                                    FakeSystem::shellText(hw::kPlatformUUIDCommand)}));
+  EXPECT_EQ(fake.started,
+            (std::vector<std::string>{FakeSystem::shellText(kAws), FakeSystem::shellText(hw::kPlatformUUIDCommand)}));
 }
 
 }  // namespace

@@ -53,16 +53,16 @@ const std::string kCpuInfoAbc = "processor\t: 0\nvendor_id\t: GenuineIntel\nmode
 
 INSTANTIATE_TEST_SUITE_P(
     Probes, CpuSerial,
-    ::testing::Values(
-        CpuCase{"IdPairsJoined", prints("\tID: 57 06 05 00 FF FB EB BF\n"), kCpuInfoAbc, "57060500FFFBEBBF"},
-        CpuCase{"TabsAndCaseStay", prints("ID: ab\t0C 1d"), std::nullopt, "ab\t0C1d"},
-        CpuCase{"TextAfterTheFirstLabel", prints("ID: 01 02 ID: 03"), std::nullopt, "0102ID:03"},
-        CpuCase{"BlankIdFallsBackToHash", prints("\tID:    \n"), kCpuInfoAbc, "ba7816bf8f01cfea"},
-        CpuCase{"NoLabelFallsBackToHash", prints("Signature: Type 0\n"), kCpuInfoAbc, "ba7816bf8f01cfea"},
-        CpuCase{"LowerCaseLabelIsNoLabel", prints("id: 57 06\n"), kCpuInfoAbc, "ba7816bf8f01cfea"},
-        CpuCase{"FailedTableFallsBackToHash", exits(1, "ID: 57 06\n"), kCpuInfoAbc, "ba7816bf8f01cfea"},
-        CpuCase{"NoTableNoModelLine", std::nullopt, "processor\t: 0\n", std::nullopt},
-        CpuCase{"NothingAtAll", std::nullopt, std::nullopt, std::nullopt}),
+    ::testing::Values(CpuCase{"IdPairsJoined", prints("\tID: 57 06 05 00 FF FB EB BF\n"), kCpuInfoAbc,
+                              "57060500FFFBEBBF"},
+                      CpuCase{"TabsAndCaseStay", prints("ID: ab\t0C 1d"), std::nullopt, "ab\t0C1d"},
+                      CpuCase{"TextAfterTheFirstLabel", prints("ID: 01 02 ID: 03"), std::nullopt, "0102ID:03"},
+                      CpuCase{"BlankIdFallsBackToHash", prints("\tID:    \n"), kCpuInfoAbc, "ba7816bf8f01cfea"},
+                      CpuCase{"NoLabelFallsBackToHash", prints("Signature: Type 0\n"), kCpuInfoAbc, "ba7816bf8f01cfea"},
+                      CpuCase{"LowerCaseLabelIsNoLabel", prints("id: 57 06\n"), kCpuInfoAbc, "ba7816bf8f01cfea"},
+                      CpuCase{"FailedTableFallsBackToHash", exits(1, "ID: 57 06\n"), kCpuInfoAbc, "ba7816bf8f01cfea"},
+                      CpuCase{"NoTableNoModelLine", std::nullopt, "processor\t: 0\n", std::nullopt},
+                      CpuCase{"NothingAtAll", std::nullopt, std::nullopt, std::nullopt}),
     [](const auto& info) { return info.param.name; });
 
 struct ModelCase {
@@ -155,8 +155,7 @@ TEST_P(VMUUID, QueriesInOrderThenBoard) {
 INSTANTIATE_TEST_SUITE_P(
     Probes, VMUUID,
     ::testing::Values(
-        MetadataCase{"Aws49BytesAccepted", {{kAws, prints(std::string(49, 'i') + "\n")}}, std::string(49, 'i'),
-                     {kAws}},
+        MetadataCase{"Aws49BytesAccepted", {{kAws, prints(std::string(49, 'i') + "\n")}}, std::string(49, 'i'), {kAws}},
         MetadataCase{"Aws50BytesRefused",
                      {{kAws, prints(std::string(50, 'i'))}, {kAzure, prints("azure-vm-id\n")}},
                      "azure-vm-id",
@@ -165,10 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {{kAws, prints("<?xml version=\"1.0\"?><Error/>")}, {kGoogle, prints("1234567890123456789")}},
                      "1234567890123456789",
                      {kAws, kAzure, kGoogle}},
-        MetadataCase{"AwsFailingRefused",
-                     {{kAws, exits(7, "i-0abc")}, {kAzure, prints("azure")}},
-                     "azure",
-                     {kAws, kAzure}},
+        MetadataCase{
+            "AwsFailingRefused", {{kAws, exits(7, "i-0abc")}, {kAzure, prints("azure")}}, "azure", {kAws, kAzure}},
         MetadataCase{"AzureTakenWhateverItHolds",
                      {{kAzure, prints("<?xml version=\"1.0\"?>" + std::string(80, 'x'))}},
                      "<?xml version=\"1.0\"?>" + std::string(80, 'x'),

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Reporter, BothBuilds, ::testing::Values(OS::Darwin, OS:
 
 struct EscapeCase {
   std::string text;
-  std::string darwin;                // the JSON string the macOS build writes
+  std::string darwin;                    // the JSON string the macOS build writes
   std::optional<std::string> linuxForm;  // the Linux build's; unset where its texts cannot hold such bytes
 };
 
@@ -86,11 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"\b\t\n\f\r", "\\b\\t\\n\\f\\r", "\\b\\t\\n\\f\\r"},
                       EscapeCase{std::string("\x00\x01\x0b\x1b\x1f", 5), "\\u0000\\u0001\\u000b\\u001b\\u001f",
                                  "\\u0000\\u0001\\u000b\\u001b\\u001f"},
-                      EscapeCase{"\x7f/'", "\x7f/'", "\x7f/'"},
-                      EscapeCase{"<a&b>", "\\u003ca\\u0026b\\u003e", "<a&b>"},
+                      EscapeCase{"\x7f/'", "\x7f/'", "\x7f/'"}, EscapeCase{"<a&b>", "\\u003ca\\u0026b\\u003e", "<a&b>"},
                       EscapeCase{"x\u2028y\u2029", "x\\u2028y\\u2029", "x\u2028y\u2029"},
                       EscapeCase{"é€😀\uFFFD\u2027\u202A", "é€😀\uFFFD\u2027\u202A", "é€😀\uFFFD\u2027\u202A"},
-                      EscapeCase{"a\xff" "b", "a\\ufffdb", std::nullopt},
+                      EscapeCase{"a\xff"
+                                 "b",
+                                 "a\\ufffdb", std::nullopt},
                       // A cut-off sequence, an overlong form and a surrogate: one escape per byte.
                       EscapeCase{"\xe2\x82", "\\ufffd\\ufffd", std::nullopt},
                       EscapeCase{"\xc0\xaf", "\\ufffd\\ufffd", std::nullopt},

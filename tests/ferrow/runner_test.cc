@@ -39,17 +39,23 @@ TEST_P(ToolOutput, DarwinProbe) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runner, ToolOutput,
-    ::testing::Values(
-        OutputCase{"CannotStart", std::nullopt, std::nullopt, std::nullopt},
-        OutputCase{"ValueWithExitCodeOne", exits(1, "C02XK0ABJGH5\n"), std::nullopt, std::nullopt},
-        OutputCase{"EndedBySignal", exits(-1, "C02XK0ABJGH5\n"), std::nullopt, std::nullopt},
-        OutputCase{"EmptyOutput", prints(""), std::nullopt, std::nullopt},
-        OutputCase{"OnlyBlanksAndLineBreaks", prints(" \n\t\r\n  \n"), std::nullopt, std::nullopt},
-        OutputCase{"InnerSpaceStays", prints("  two words \n"), "two words", "two words"},
-        OutputCase{"InnerLineBreaksStay", prints("first\nsecond\n"), "first\nsecond", "first\nsecond"},
-        OutputCase{"UnicodeWhiteSpaceTrimmed", prints("\u3000\u00a0value\u2003\u2028\n"), "value", "value"},
-        OutputCase{"InvalidBytes", prints("\xff" "ab\xc3\n"), "\uFFFD" "ab\uFFFD", "\xff" "ab\xc3"},
-        OutputCase{"InvalidSequenceReplacedOnce", prints("a\xe2\x82z"), "a\uFFFDz", "a\xe2\x82z"}),
+    ::testing::Values(OutputCase{"CannotStart", std::nullopt, std::nullopt, std::nullopt},
+                      OutputCase{"ValueWithExitCodeOne", exits(1, "C02XK0ABJGH5\n"), std::nullopt, std::nullopt},
+                      OutputCase{"EndedBySignal", exits(-1, "C02XK0ABJGH5\n"), std::nullopt, std::nullopt},
+                      OutputCase{"EmptyOutput", prints(""), std::nullopt, std::nullopt},
+                      OutputCase{"OnlyBlanksAndLineBreaks", prints(" \n\t\r\n  \n"), std::nullopt, std::nullopt},
+                      OutputCase{"InnerSpaceStays", prints("  two words \n"), "two words", "two words"},
+                      OutputCase{"InnerLineBreaksStay", prints("first\nsecond\n"), "first\nsecond", "first\nsecond"},
+                      OutputCase{"UnicodeWhiteSpaceTrimmed", prints("\u3000\u00a0value\u2003\u2028\n"), "value",
+                                 "value"},
+                      OutputCase{"InvalidBytes",
+                                 prints("\xff"
+                                        "ab\xc3\n"),
+                                 "\uFFFD"
+                                 "ab\uFFFD",
+                                 "\xff"
+                                 "ab\xc3"},
+                      OutputCase{"InvalidSequenceReplacedOnce", prints("a\xe2\x82z"), "a\uFFFDz", "a\xe2\x82z"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RunShell, PassesTheLineToShUnchanged) {
