@@ -365,8 +365,7 @@ bool Reader::parse_long_integer(bool positive, std::uint64_t significand, double
   }
 }
 
-bool Reader::parse_decimal(bool positive, std::uint64_t significand, std::int32_t exponent_before_point,
-                           double& out) {
+bool Reader::parse_decimal(bool positive, std::uint64_t significand, std::int32_t exponent_before_point, double& out) {
   take();  // the point
   std::int32_t exponent_after_point = 0;
   for (;;) {
@@ -422,8 +421,8 @@ bool Reader::parse_exponent(bool positive, std::uint64_t significand, std::int32
     }
     exponent = exponent * 10 + digit;
   }
-  std::int64_t combined = positive_exponent ? std::int64_t{starting_exponent} + exponent
-                                            : std::int64_t{starting_exponent} - exponent;
+  std::int64_t combined =
+      positive_exponent ? std::int64_t{starting_exponent} + exponent : std::int64_t{starting_exponent} - exponent;
   combined = std::clamp<std::int64_t>(combined, std::numeric_limits<std::int32_t>::min(),
                                       std::numeric_limits<std::int32_t>::max());
   return float_from_parts(positive, significand, static_cast<std::int32_t>(combined), out);

@@ -32,7 +32,8 @@ inline constexpr std::string_view kExpectedValue = "expected value";
 inline constexpr std::string_view kExpectedIdent = "expected ident";
 inline constexpr std::string_view kInvalidNumber = "invalid number";
 inline constexpr std::string_view kNumberOutOfRange = "number out of range";
-inline constexpr std::string_view kControlCharacter = "control character (\\u0000-\\u001F) found while parsing a string";
+inline constexpr std::string_view kControlCharacter =
+    "control character (\\u0000-\\u001F) found while parsing a string";
 inline constexpr std::string_view kInvalidEscape = "invalid escape";
 inline constexpr std::string_view kUnexpectedEndOfHexEscape = "unexpected end of hex escape";
 inline constexpr std::string_view kLoneLeadingSurrogate = "lone leading surrogate in hex escape";
@@ -77,7 +78,6 @@ class Reader {
 
   // The first fault as "<fault> at line L column C".
   std::string fault_message() const;
-  const Fault& fault() const { return *fault_; }
 
   // A string whose opening quote the caller has taken: decoded into `out`,
   // escapes checked strictly, the value required to be valid UTF-8.

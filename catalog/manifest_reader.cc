@@ -147,8 +147,7 @@ constexpr std::array<Field<Category>, 2> kCategoryFields{{
     {"code", [](Reader& r, Category& c) { return read_text(r, c.code); }},
     {"name", [](Reader& r, Category& c) { return read_text(r, c.name); }},
 }};
-constexpr RecordShape<Category> kCategoryShape{"struct Category", "struct Category with 2 elements",
-                                               kCategoryFields};
+constexpr RecordShape<Category> kCategoryShape{"struct Category", "struct Category with 2 elements", kCategoryFields};
 
 constexpr std::array<Field<Pattern>, 2> kPatternFields{{
     {"code", [](Reader& r, Pattern& p) { return read_text(r, p.code); }},
@@ -187,8 +186,7 @@ constexpr std::array<Field<Template>, 11> kTemplateFields{{
     {"kelvo_files", [](Reader& r, Template& t) { return read_texts(r, t.kelvo_files); }, true},
     {"references", [](Reader& r, Template& t) { return read_references(r, t.references); }},
 }};
-constexpr RecordShape<Template> kTemplateShape{"struct Template", "struct Template with 11 elements",
-                                               kTemplateFields};
+constexpr RecordShape<Template> kTemplateShape{"struct Template", "struct Template with 11 elements", kTemplateFields};
 
 bool read_templates(Reader& reader, std::vector<Template>& out) {
   return read_list(reader, out, [](Reader& r, Template& t) { return read_record(r, t, kTemplateShape); });
