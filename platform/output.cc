@@ -31,6 +31,12 @@ void flush_stdout() {
   if (err != 0) fault_exit("failed printing to stdout: " + os_error_text(err));
 }
 
+void flush_stdout_ignoring_errors() {
+  std::string& buffer = stdout_buffer();
+  if (!buffer.empty()) (void)device::write_stdout(buffer);
+  buffer.clear();
+}
+
 void write_stdout(std::string_view bytes) {
   if (capture_sink != nullptr) {
     capture_sink->append(bytes);

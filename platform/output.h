@@ -15,6 +15,10 @@ void init_process_streams();
 void write_stdout(std::string_view bytes);
 void flush_stdout();
 
+// Flushes standard output and drops what cannot be written, without a fault:
+// for output whose loss must not change the exit status (help and version).
+void flush_stdout_ignoring_errors();
+
 // Writes and flushes standard error at once.
 void write_stderr(std::string_view bytes);
 

@@ -1,77 +1,58 @@
-// Interim reader of the eighteen long options; the full parser replaces it.
 #include "src/command_line.h"
 
-#include <cstring>
-#include <string>
+#include <utility>
 
 #include "platform/output.h"
+#include "src/command_line_help.h"
+#include "src/command_line_match.h"
+#include "src/command_line_platform.h"
+#include "src/options.h"
 
 namespace kelvo {
 namespace {
 
-[[noreturn]] void usage_error(const std::string& message) {
-  platform::write_stderr("error: " + message + "\n");
-  platform::exit_process(2);
+constexpr int kUsageErrorStatus = 2;
+
+void write_report(OutputStream stream, const StyledText& text) {
+  write_styled(stream, text, colour_enabled(colour_environment(stream)));
+}
+
+// Help and version: a reader that went away early changes nothing.
+[[noreturn]] void print_and_exit(const StyledText& text) {
+  write_report(OutputStream::standard_output, text);
+  platform::flush_stdout_ignoring_errors();
+  platform::exit_process(0);
+}
+
+[[noreturn]] void usage_error_exit(const StyledText& report) {
+  write_report(OutputStream::standard_error, report);
+  platform::exit_process(kUsageErrorStatus);
 }
 
 }  // namespace
 
 Cli parse_command_line(int argc, char** argv) {
-  Cli cli;
-  struct Flag { const char* name; bool* field; };
-  struct Text { const char* name; std::optional<std::string>* field; };
-  const Flag flags[] = {{"example", &cli.example}, {"show", &cli.show}, {"generate", &cli.generate},
-                        {"force", &cli.force}, {"list-domains", &cli.list_domains},
-                        {"list-categories", &cli.list_categories}, {"list-sections", &cli.list_sections},
-                        {"stats", &cli.stats}, {"has-kelvo", &cli.has_kelvo}, {"no-kelvo", &cli.no_kelvo}};
-  const Text texts[] = {{"table", &cli.table}, {"category", &cli.category}, {"pattern", &cli.pattern},
-                        {"section", &cli.section}, {"path", &cli.path}};
-  for (int i = 1; i < argc; ++i) {
-    std::string word = argv[i];
-    if (word.rfind("--", 0) != 0) usage_error("unexpected argument '" + word + "'");
-    std::string name = word.substr(2);
-    std::optional<std::string> value;
-    if (auto eq = name.find('='); eq != std::string::npos) {
-      value = name.substr(eq + 1);
-      name.resize(eq);
-    }
-    auto take_value = [&]() -> std::string {
-      if (value) return *value;
-      if (i + 1 >= argc) usage_error("a value is required for '--" + name + "'");
-      return argv[++i];
-    };
-    bool matched = false;
-    for (const Flag& f : flags)
-      if (name == f.name) *f.field = matched = true;
-    for (const Text& t : texts)
-      if (name == t.name) {
-        *t.field = take_value();
-        matched = true;
-      }
-    if (name == "domain") {
-      std::string v = take_value();
-      std::size_t start = 0;
-      for (std::size_t comma; (comma = v.find(',', start)) != std::string::npos; start = comma + 1)
-        cli.domain.push_back(v.substr(start, comma - start));
-      cli.domain.push_back(v.substr(start));
-      matched = true;
-    } else if (name == "format") {
-      std::string v = take_value();
-      if (v == "table") cli.format = Format::table;
-      else if (v == "plain") cli.format = Format::plain;
-      else if (v == "json") cli.format = Format::json;
-      else usage_error("invalid value '" + v + "' for '--format <FORMAT>'");
-      matched = true;
-    } else if (name == "lang") {
-      std::string v = take_value();
-      if (v == "sql") cli.lang = Lang::sql;
-      else if (v == "kelvo") cli.lang = Lang::kelvo;
-      else usage_error("invalid value '" + v + "' for '--lang <LANG>'");
-      matched = true;
-    }
-    if (!matched) usage_error("unexpected argument '" + word + "' found");
+  const CommandLineWords words = read_command_line_words(argc, argv);
+  const Command command = build_command(new_command(kCommandName));
+  const std::string program = program_name(words, command.name);
+
+  MatchOutcome outcome = match_arguments(command, words.args, words.encoding);
+  switch (outcome.result) {
+    case MatchOutcome::Result::short_help:
+      print_and_exit(short_help(command, program));
+    case MatchOutcome::Result::long_help:
+      print_and_exit(long_help(command, program));
+    case MatchOutcome::Result::version:
+      print_and_exit(StyledText().add(version_line(command)));
+    case MatchOutcome::Result::usage_error:
+      usage_error_exit(usage_error_report(outcome.error, command, program));
+    case MatchOutcome::Result::matched:
+      break;
   }
-  return cli;
+
+  std::variant<Cli, std::string> filled = fill_cli(command, std::move(outcome.matches));
+  if (auto* message = std::get_if<std::string>(&filled)) usage_error_exit(command_for_error(*message));
+  return std::get<Cli>(std::move(filled));
 }
 
 }  // namespace kelvo

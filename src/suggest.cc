@@ -1,0 +1,84 @@
+#include "src/suggest.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "unicode/text.h"
+
+namespace kelvo {
+namespace {
+
+// Code points of a text; bytes that are not valid UTF-8 count as U+FFFD.
+std::u32string code_points(std::string_view text) {
+  std::string valid = unicode::replace_invalid_utf8(text);
+  std::u32string out;
+  for (std::size_t i = 0; i < valid.size();) {
+    auto lead = static_cast<unsigned char>(valid[i]);
+    std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t cp = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
+    for (std::size_t k = 1; k < length && i + k < valid.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(valid[i + k]) & 0x3F);
+    out.push_back(cp);
+    i += length;
+  }
+  return out;
+}
+
+constexpr double kThreshold = 0.7;
+
+}  // namespace
+
+double jaro_similarity(std::string_view a_text, std::string_view b_text) {
+  const std::u32string a = code_points(a_text);
+  const std::u32string b = code_points(b_text);
+  if (a.empty() && b.empty()) return 1.0;
+  if (a.empty() || b.empty()) return 0.0;
+
+  std::size_t range = std::max(a.size(), b.size()) / 2;
+  range = range > 0 ? range - 1 : 0;
+  std::vector<bool> a_matched(a.size(), false), b_matched(b.size(), false);
+  std::size_t matches = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    std::size_t low = i > range ? i - range : 0;
+    std::size_t high = std::min(b.size(), i + range + 1);
+    for (std::size_t j = low; j < high; ++j) {
+      if (!b_matched[j] && a[i] == b[j]) {
+        a_matched[i] = b_matched[j] = true;
+        ++matches;
+        break;
+      }
+    }
+  }
+  if (matches == 0) return 0.0;
+
+  std::size_t out_of_place = 0;
+  std::size_t j = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (!a_matched[i]) continue;
+    while (!b_matched[j]) ++j;
+    if (a[i] != b[j]) ++out_of_place;
+    ++j;
+  }
+  const std::size_t transpositions = out_of_place / 2;
+  const double m = static_cast<double>(matches);
+  return (m / static_cast<double>(a.size()) + m / static_cast<double>(b.size()) +
+          static_cast<double>(matches - transpositions) / m) /
+         3.0;
+}
+
+std::optional<std::string> suggest(std::string_view given, const std::vector<std::string_view>& candidates) {
+  std::optional<std::string> best;
+  double best_score = 0.0;
+  for (std::string_view candidate : candidates) {
+    double score = jaro_similarity(given, candidate);
+    if (score <= kThreshold) continue;
+    // ">=": a later candidate as similar as the best so far takes its place.
+    if (!best || score >= best_score) {
+      best = std::string(candidate);
+      best_score = score;
+    }
+  }
+  return best;
+}
+
+}  // namespace kelvo

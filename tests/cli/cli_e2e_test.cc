@@ -1,0 +1,397 @@
+// The built program's help, version and usage errors: exact bytes, stream and
+// exit status. Every run sets or clears the colour variables itself.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "tests/support/run_program.h"
+
+namespace {
+
+using testing_support::ProgramResult;
+using testing_support::ProgramRun;
+
+const char* const kColourVariables[] = {"NO_COLOR", "CLICOLOR_FORCE", "CLICOLOR", "TERM", "COLORTERM", "CI"};
+
+// Runs kelvo-tools with `args`; the colour variables are unset unless given in `env`.
+ProgramResult run(const std::vector<std::string>& args,
+                  const std::map<std::string, std::optional<std::string>>& env = {},
+                  const std::string& program = KELVO_TOOLS_BIN) {
+  ProgramRun request;
+  request.args = {program};
+  request.args.insert(request.args.end(), args.begin(), args.end());
+  for (const char* name : kColourVariables) request.env[name] = std::nullopt;
+  for (const auto& [name, value] : env) request.env[name] = value;
+  return testing_support::run_program(request);
+}
+
+const std::string kShortHelp =
+    "Kelvo tools - CLI untuk filter dan inspect SQL template\n"
+    "\n"
+    "Usage: kelvo-tools [OPTIONS]\n"
+    "\n"
+    "Options:\n"
+    "      --domain <DOMAIN>      Filter berdasarkan domain (csv). Contoh: --domain=erp,inventory\n"
+    "      --table <TABLE>        Filter berdasarkan nama tabel (wildcard). Contoh: --table=sales*\n"
+    "      --category <CATEGORY>  Filter berdasarkan category (master-data | transactional)\n"
+    "      --pattern <PATTERN>    Filter berdasarkan pattern (single-table | master-detail)\n"
+    "      --section <SECTION>    Filter berdasarkan section (lihat --list-sections)\n"
+    "      --example              Khusus dengan --show: cetak hanya section CONTOH DATA (narasi + sample data, "
+    "tanpa struktur DDL)\n"
+    "      --show                 Cetak schema template. Wajib bersama --table=<nama-tabel-spesifik>\n"
+    "      --generate             Generate file template ke filesystem. Wajib bersama --table dan --path\n"
+    "      --path <PATH>          Path destination untuk --generate (directory atau file path)\n"
+    "      --force                Force overwrite file destination jika sudah ada\n"
+    "      --list-domains         List semua domain aplikasi yang tersedia\n"
+    "      --list-categories      List semua category yang tersedia\n"
+    "      --list-sections        List semua section yang tersedia\n"
+    "      --stats                Tampilkan statistik koleksi template\n"
+    "      --format <FORMAT>      Format output: table (default) | plain | json [default: table] "
+    "[possible values: table, plain, json]\n"
+    "      --lang <LANG>          Bahasa schema: kelvo (default) | sql. Berpengaruh ke --show dan --generate "
+    "[default: kelvo] [possible values: sql, kelvo]\n"
+    "      --has-kelvo            Filter hanya template yang sudah memiliki versi KELVO\n"
+    "      --no-kelvo             Filter hanya template yang belum memiliki versi KELVO (gap analysis)\n"
+    "  -h, --help                 Print help (see more with '--help')\n"
+    "  -V, --version              Print version\n";
+
+const std::string kLongHelp =
+    "kelvo-tools adalah CLI untuk mengelola koleksi template SQL Korvenzo.\n"
+    "Mendukung filter berdasarkan domain, kategori, pattern, section,\n"
+    "dan menampilkan contoh data atau full SQL dari template tertentu.\n"
+    "\n"
+    "Usage: kelvo-tools [OPTIONS]\n"
+    "\n"
+    "Options:\n"
+    "      --domain <DOMAIN>\n"
+    "          Filter berdasarkan domain (csv). Contoh: --domain=erp,inventory\n"
+    "\n"
+    "      --table <TABLE>\n"
+    "          Filter berdasarkan nama tabel (wildcard). Contoh: --table=sales*\n"
+    "\n"
+    "      --category <CATEGORY>\n"
+    "          Filter berdasarkan category (master-data | transactional)\n"
+    "\n"
+    "      --pattern <PATTERN>\n"
+    "          Filter berdasarkan pattern (single-table | master-detail)\n"
+    "\n"
+    "      --section <SECTION>\n"
+    "          Filter berdasarkan section (lihat --list-sections)\n"
+    "\n"
+    "      --example\n"
+    "          Khusus dengan --show: cetak hanya section CONTOH DATA (narasi + sample data, tanpa struktur DDL)\n"
+    "\n"
+    "      --show\n"
+    "          Cetak schema template. Wajib bersama --table=<nama-tabel-spesifik>\n"
+    "\n"
+    "      --generate\n"
+    "          Generate file template ke filesystem. Wajib bersama --table dan --path\n"
+    "\n"
+    "      --path <PATH>\n"
+    "          Path destination untuk --generate (directory atau file path)\n"
+    "\n"
+    "      --force\n"
+    "          Force overwrite file destination jika sudah ada\n"
+    "\n"
+    "      --list-domains\n"
+    "          List semua domain aplikasi yang tersedia\n"
+    "\n"
+    "      --list-categories\n"
+    "          List semua category yang tersedia\n"
+    "\n"
+    "      --list-sections\n"
+    "          List semua section yang tersedia\n"
+    "\n"
+    "      --stats\n"
+    "          Tampilkan statistik koleksi template\n"
+    "\n"
+    "      --format <FORMAT>\n"
+    "          Format output: table (default) | plain | json\n"
+    "          \n"
+    "          [default: table]\n"
+    "          [possible values: table, plain, json]\n"
+    "\n"
+    "      --lang <LANG>\n"
+    "          Bahasa schema: kelvo (default) | sql. Berpengaruh ke --show dan --generate\n"
+    "          \n"
+    "          [default: kelvo]\n"
+    "          [possible values: sql, kelvo]\n"
+    "\n"
+    "      --has-kelvo\n"
+    "          Filter hanya template yang sudah memiliki versi KELVO\n"
+    "\n"
+    "      --no-kelvo\n"
+    "          Filter hanya template yang belum memiliki versi KELVO (gap analysis)\n"
+    "\n"
+    "  -h, --help\n"
+    "          Print help (see a summary with '-h')\n"
+    "\n"
+    "  -V, --version\n"
+    "          Print version\n";
+
+const std::string kVersion = "kelvo-tools 1.1.6\n";
+const std::string kClosing = "\nFor more information, try '--help'.\n";
+const std::string kFullUsage = "\nUsage: kelvo-tools [OPTIONS]\n";
+
+struct OutputCase {
+  std::string name;
+  std::vector<std::string> args;
+  std::string out;
+};
+
+void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.name; }
+
+class HelpAndVersion : public ::testing::TestWithParam<OutputCase> {};
+
+TEST_P(HelpAndVersion, GoToStandardOutputWithStatusZero) {
+  ProgramResult result = run(GetParam().args);
+  EXPECT_EQ(result.out, GetParam().out);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, HelpAndVersion,
+    ::testing::Values(OutputCase{"short_help", {"-h"}, kShortHelp}, OutputCase{"long_help", {"--help"}, kLongHelp},
+                      OutputCase{"short_version", {"-V"}, kVersion},
+                      OutputCase{"long_version", {"--version"}, kVersion},
+                      // Help and version act when met; later words are never read.
+                      OutputCase{"help_before_bad_option", {"-h", "--bogus"}, kShortHelp},
+                      OutputCase{"help_in_a_cluster", {"-hx"}, kShortHelp},
+                      OutputCase{"version_before_help", {"--version", "--help"}, kVersion},
+                      OutputCase{"help_after_valid_options", {"--show", "--table=x", "--help"}, kLongHelp}),
+    [](const ::testing::TestParamInfo<OutputCase>& info) { return info.param.name; });
+
+class UsageErrors : public ::testing::TestWithParam<OutputCase> {};
+
+TEST_P(UsageErrors, GoToStandardErrorWithStatusTwo) {
+  ProgramResult result = run(GetParam().args);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, GetParam().out);
+  EXPECT_EQ(result.status, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, UsageErrors,
+    ::testing::Values(
+        OutputCase{"e1_with_tip", {"--tabel"},
+                   "error: unexpected argument '--tabel' found\n"
+                   "\n"
+                   "  tip: a similar argument exists: '--table'\n"
+                   "\n"
+                   "Usage: kelvo-tools --table <TABLE>\n" +
+                       kClosing},
+        OutputCase{"e1_tip_after_given_options", {"--stats", "--domain=a", "--formt=json"},
+                   "error: unexpected argument '--formt' found\n"
+                   "\n"
+                   "  tip: a similar argument exists: '--format'\n"
+                   "\n"
+                   "Usage: kelvo-tools --stats --domain <DOMAIN> --format <FORMAT>\n" +
+                       kClosing},
+        OutputCase{"e1_tip_version", {"--verbose"},
+                   "error: unexpected argument '--verbose' found\n"
+                   "\n"
+                   "  tip: a similar argument exists: '--version'\n"
+                   "\n"
+                   "Usage: kelvo-tools --version\n" +
+                       kClosing},
+        OutputCase{"e1_tip_list_domains", {"--list"},
+                   "error: unexpected argument '--list' found\n"
+                   "\n"
+                   "  tip: a similar argument exists: '--list-domains'\n"
+                   "\n"
+                   "Usage: kelvo-tools --list-domains\n" +
+                       kClosing},
+        OutputCase{"e1_no_tip_named_usage", {"--show", "--xyz"},
+                   "error: unexpected argument '--xyz' found\n"
+                   "\n"
+                   "Usage: kelvo-tools --show\n" +
+                       kClosing},
+        OutputCase{"e1_no_tip_full_usage", {"--xyz"},
+                   "error: unexpected argument '--xyz' found\n" + kFullUsage + kClosing},
+        OutputCase{"e1_short", {"-x"}, "error: unexpected argument '-x' found\n" + kFullUsage + kClosing},
+        OutputCase{"e1_short_cluster_first_character", {"-erp"},
+                   "error: unexpected argument '-e' found\n" + kFullUsage + kClosing},
+        OutputCase{"e1_cluster_before_help", {"-xh"},
+                   "error: unexpected argument '-x' found\n" + kFullUsage + kClosing},
+        OutputCase{"e1_before_help", {"--xyz", "-h"},
+                   "error: unexpected argument '--xyz' found\n" + kFullUsage + kClosing},
+        OutputCase{"e1_bare_word", {"sales order"},
+                   "error: unexpected argument 'sales order' found\n" + kFullUsage + kClosing},
+        OutputCase{"e1_bare_help", {"help"}, "error: unexpected argument 'help' found\n" + kFullUsage + kClosing},
+        OutputCase{"e1_after_double_dash", {"--", "--show"},
+                   "error: unexpected argument '--show' found\n" + kFullUsage + kClosing},
+        OutputCase{"e1_invalid_text", {"\xFF"},
+                   "error: unexpected argument '\xEF\xBF\xBD' found\n" + kFullUsage + kClosing},
+        OutputCase{"e2_last_word", {"--table"},
+                   "error: a value is required for '--table <TABLE>' but none was supplied\n" + kClosing},
+        OutputCase{"e2_before_option", {"--table", "--show"},
+                   "error: a value is required for '--table <TABLE>' but none was supplied\n" + kClosing},
+        OutputCase{"e2_before_help", {"--table", "-h"},
+                   "error: a value is required for '--table <TABLE>' but none was supplied\n" + kClosing},
+        OutputCase{"e2_value_set_empty", {"--format="},
+                   "error: a value is required for '--format <FORMAT>' but none was supplied\n"
+                   "  [possible values: table, plain, json]\n" +
+                       kClosing},
+        OutputCase{"e2_value_set_last", {"--lang"},
+                   "error: a value is required for '--lang <LANG>' but none was supplied\n"
+                   "  [possible values: sql, kelvo]\n" +
+                       kClosing},
+        OutputCase{"e3_with_tip", {"--format", "jsn"},
+                   "error: invalid value 'jsn' for '--format <FORMAT>'\n"
+                   "  [possible values: table, plain, json]\n"
+                   "\n"
+                   "  tip: a similar value exists: 'json'\n" +
+                       kClosing},
+        OutputCase{"e3_tabel", {"--format=tabel"},
+                   "error: invalid value 'tabel' for '--format <FORMAT>'\n"
+                   "  [possible values: table, plain, json]\n"
+                   "\n"
+                   "  tip: a similar value exists: 'table'\n" +
+                       kClosing},
+        OutputCase{"e3_sq", {"--lang=sq"},
+                   "error: invalid value 'sq' for '--lang <LANG>'\n"
+                   "  [possible values: sql, kelvo]\n"
+                   "\n"
+                   "  tip: a similar value exists: 'sql'\n" +
+                       kClosing},
+        OutputCase{"e3_no_tip_case", {"--lang", "SQL"},
+                   "error: invalid value 'SQL' for '--lang <LANG>'\n"
+                   "  [possible values: sql, kelvo]\n" +
+                       kClosing},
+        OutputCase{"e3_no_tip_csv", {"--format=csv"},
+                   "error: invalid value 'csv' for '--format <FORMAT>'\n"
+                   "  [possible values: table, plain, json]\n" +
+                       kClosing},
+        OutputCase{"e3_invalid_text", {"--lang=\xFF"},
+                   "error: invalid value '\xEF\xBF\xBD' for '--lang <LANG>'\n"
+                   "  [possible values: sql, kelvo]\n" +
+                       kClosing},
+        OutputCase{"e4_flag_value", {"--show=yes"},
+                   "error: unexpected value 'yes' for '--show' found; no more were expected\n"
+                   "\n"
+                   "Usage: kelvo-tools --show\n" +
+                       kClosing},
+        OutputCase{"e4_after_other_flag", {"--stats", "--show=yes"},
+                   "error: unexpected value 'yes' for '--show' found; no more were expected\n"
+                   "\n"
+                   "Usage: kelvo-tools --stats --show\n" +
+                       kClosing},
+        OutputCase{"e5_flag", {"--show", "--show"},
+                   "error: the argument '--show' cannot be used multiple times\n" + kFullUsage + kClosing},
+        OutputCase{"e5_value_set", {"--lang", "sql", "--lang", "sql"},
+                   "error: the argument '--lang <LANG>' cannot be used multiple times\n" + kFullUsage + kClosing},
+        OutputCase{"e6_text_value", {"--table", "sales\xFF"},
+                   "error: invalid UTF-8 was detected in one or more arguments\n" + kFullUsage + kClosing},
+        OutputCase{"e6_domain_piece", {"--domain=erp,\xC3"},
+                   "error: invalid UTF-8 was detected in one or more arguments\n" + kFullUsage + kClosing}),
+    [](const ::testing::TestParamInfo<OutputCase>& info) { return info.param.name; });
+
+TEST(Colour, ForcedIntoAPipeStylesTheReport) {
+  ProgramResult result = run({"--tabel"}, {{"CLICOLOR_FORCE", "1"}});
+  EXPECT_EQ(result.err,
+            "\x1b[1m\x1b[31merror:\x1b[0m unexpected argument '\x1b[33m--tabel\x1b[0m' found\n"
+            "\n"
+            "  \x1b[32mtip:\x1b[0m a similar argument exists: '\x1b[32m--table\x1b[0m'\n"
+            "\n"
+            "\x1b[1m\x1b[4mUsage:\x1b[0m \x1b[1mkelvo-tools\x1b[0m \x1b[1m--table\x1b[0m <TABLE>\n"
+            "\n"
+            "For more information, try '\x1b[1m--help\x1b[0m'.\n");
+  EXPECT_EQ(result.status, 2);
+}
+
+TEST(Colour, ForcedValueErrorStylesWordsAndOption) {
+  ProgramResult result = run({"--format", "jsn"}, {{"CLICOLOR_FORCE", "1"}});
+  EXPECT_EQ(result.err,
+            "\x1b[1m\x1b[31merror:\x1b[0m invalid value '\x1b[33mjsn\x1b[0m' for '\x1b[1m--format <FORMAT>\x1b[0m'\n"
+            "  [possible values: \x1b[32mtable\x1b[0m, \x1b[32mplain\x1b[0m, \x1b[32mjson\x1b[0m]\n"
+            "\n"
+            "  \x1b[32mtip:\x1b[0m a similar value exists: '\x1b[32mjson\x1b[0m'\n"
+            "\n"
+            "For more information, try '\x1b[1m--help\x1b[0m'.\n");
+}
+
+TEST(Colour, ForcedHelpStylesHeadingsAndNames) {
+  ProgramResult result = run({"-h"}, {{"CLICOLOR_FORCE", "1"}});
+  const std::string& out = result.out;
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(out.find("\n\x1b[1m\x1b[4mUsage:\x1b[0m \x1b[1mkelvo-tools\x1b[0m [OPTIONS]\n\n"
+                     "\x1b[1m\x1b[4mOptions:\x1b[0m\n"
+                     "      \x1b[1m--domain\x1b[0m <DOMAIN>      Filter"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("\n  \x1b[1m-h\x1b[0m, \x1b[1m--help\x1b[0m                 Print help"), std::string::npos);
+  // The notes of the help are not styled.
+  EXPECT_NE(out.find(" [default: table] [possible values: table, plain, json]\n"), std::string::npos);
+}
+
+TEST(Colour, VersionIsNeverStyled) {
+  EXPECT_EQ(run({"-V"}, {{"CLICOLOR_FORCE", "1"}}).out, kVersion);
+}
+
+TEST(Colour, NoColorWinsOverForce) {
+  EXPECT_EQ(run({"-h"}, {{"CLICOLOR_FORCE", "1"}, {"NO_COLOR", "1"}}).out, kShortHelp);
+  ProgramResult result = run({"--tabel"}, {{"CLICOLOR_FORCE", "1"}, {"NO_COLOR", "1"}});
+  EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << result.err;
+}
+
+TEST(Colour, EmptyNoColorDoesNotSwitchColourOff) {
+  ProgramResult result = run({"-x"}, {{"CLICOLOR_FORCE", "1"}, {"NO_COLOR", ""}});
+  EXPECT_NE(result.err.find("\x1b[33m-x\x1b[0m"), std::string::npos) << result.err;
+}
+
+TEST(Colour, PipeWithoutForceIsPlainWhateverElseIsSet) {
+  ProgramResult result = run({"--tabel"}, {{"CLICOLOR", "1"}, {"TERM", "xterm-256color"}, {"CI", "true"}});
+  EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << result.err;
+}
+
+// A private folder holding links to the program under other names.
+class ProgramName : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/kelvo-cli-e2e-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    for (const std::string& link : links_) unlink(link.c_str());
+    rmdir(dir_.c_str());
+  }
+  std::string link_as(const std::string& name) {
+    std::string path = dir_ + "/" + name;
+    EXPECT_EQ(symlink(KELVO_TOOLS_BIN, path.c_str()), 0);
+    links_.push_back(path);
+    return path;
+  }
+  std::string dir_;
+  std::vector<std::string> links_;
+};
+
+TEST_F(ProgramName, UsageLinesShowTheNameTheProgramWasStartedBy) {
+  std::string program = link_as("kt");
+  ProgramResult result = run({"--bogus"}, {}, program);
+  EXPECT_NE(result.err.find("\nUsage: kt [OPTIONS]\n"), std::string::npos) << result.err;
+  result = run({"-h"}, {}, program);
+  EXPECT_NE(result.out.find("\nUsage: kt [OPTIONS]\n"), std::string::npos);
+  // The version line always names the command.
+  EXPECT_EQ(run({"--version"}, {}, program).out, kVersion);
+}
+
+TEST_F(ProgramName, ANameThatIsNotValidTextGivesTheCommandName) {
+  std::string program = link_as("k\xFF");
+  ProgramResult result = run({"--bogus"}, {}, program);
+  EXPECT_NE(result.err.find("\nUsage: kelvo-tools [OPTIONS]\n"), std::string::npos) << result.err;
+}
+
+TEST(HelpOutput, AClosedStandardOutputDoesNotChangeTheStatus) {
+  ProgramRun request;
+  request.args = {"/bin/sh", "-c", "exec \"$0\" --help >&-", KELVO_TOOLS_BIN};
+  for (const char* name : kColourVariables) request.env[name] = std::nullopt;
+  ProgramResult result = testing_support::run_program(request);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+}
+
+}  // namespace
