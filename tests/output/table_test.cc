@@ -168,6 +168,17 @@ TEST_P(TableFits, EveryLineWithinWidthAndContentKept) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, TableFits, ::testing::Values(16, 20, 33, 40, 60, 61, 79, 87, 88));
 
+TEST(Table, NarrowerThanTheFrameGivesEveryColumnOneCharacter) {
+  EXPECT_EQ(render_table({"Ab"}, {{"c d"}}, 0),
+            "┌───┐\n"
+            "│ A │\n"
+            "│ b │\n"
+            "╞═══╡\n"
+            "│ c │\n"
+            "│ d │\n"
+            "└───┘");
+}
+
 TEST(PrintTable, EndsWithOneLineBreak) {
   std::string out = output_test::captured([] { kelvo::output::print_table({"A"}, {{"b"}}); });
   EXPECT_EQ(out, render_table({"A"}, {{"b"}}, std::nullopt) + "\n");

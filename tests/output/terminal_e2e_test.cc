@@ -1,0 +1,174 @@
+// The domain list written to a real pseudo-terminal 60 columns wide: the table
+// shrinks to fit, wrapping its widest columns, and loses no content.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+#include "shipped_catalog_data.h"
+#include "tests/support/run_program.h"
+#include "unicode/text.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct TerminalRun {
+  std::string out;
+  int status = -1;
+};
+
+// Runs the program with all three standard streams on a new pseudo-terminal
+// of the given width, output post-processing off so "\n" stays "\n".
+TerminalRun run_in_terminal(const Texts& args, unsigned short columns) {
+  TerminalRun result;
+  int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) {
+    ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
+    return result;
+  }
+  std::string slave_name = ::ptsname(master);
+  struct winsize size {};
+  size.ws_row = 50;
+  size.ws_col = columns;
+  EXPECT_EQ(::ioctl(master, TIOCSWINSZ, &size), 0);
+
+  std::vector<std::string> argv_text = {KELVO_TOOLS_BIN};
+  argv_text.insert(argv_text.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : argv_text) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::setsid();
+    int slave = ::open(slave_name.c_str(), O_RDWR);
+    if (slave < 0) ::_exit(126);
+    ::ioctl(slave, TIOCSCTTY, 0);
+    struct termios mode {};
+    ::tcgetattr(slave, &mode);
+    mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    ::tcsetattr(slave, TCSANOW, &mode);
+    ::dup2(slave, 0);
+    ::dup2(slave, 1);
+    ::dup2(slave, 2);
+    ::close(slave);
+    ::close(master);
+    for (const char* name : {"CLICOLOR_FORCE", "NO_COLOR", "CLICOLOR", "KELVO_TEMPLATE_ROOT"}) ::unsetenv(name);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  char buffer[4096];
+  for (;;) {
+    ssize_t n = ::read(master, buffer, sizeof buffer);
+    if (n > 0) {
+      result.out.append(buffer, static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      break;  // EIO once the program has closed the terminal
+    }
+  }
+  ::close(master);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+  return result;
+}
+
+Texts lines_of(const std::string& text) {
+  Texts lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string without_blanks(std::string_view text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ') out.push_back(c);
+  return out;
+}
+
+// Each body line's cells, blanks dropped.
+Texts cells_of(const std::string& line) {
+  const std::string border = "│", separator = "┆";
+  std::string inner = line.substr(border.size(), line.size() - 2 * border.size());
+  Texts cells;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t sep = inner.find(separator, start);
+    cells.push_back(
+        without_blanks(std::string_view(inner).substr(start, sep == std::string::npos ? inner.npos : sep - start)));
+    if (sep == std::string::npos) return cells;
+    start = sep + separator.size();
+  }
+}
+
+// Rows of the table as whole cells: the lines of a row joined per column.
+std::vector<Texts> table_rows(const Texts& lines) {
+  std::vector<Texts> rows;
+  Texts current;
+  for (const std::string& line : lines) {
+    if (line.rfind("│", 0) == 0) {
+      Texts cells = cells_of(line);
+      if (current.empty()) current.resize(cells.size());
+      EXPECT_EQ(cells.size(), current.size()) << line;
+      for (std::size_t c = 0; c < cells.size() && c < current.size(); ++c) current[c] += cells[c];
+    } else if (!current.empty()) {
+      rows.push_back(std::move(current));
+      current.clear();
+    }
+  }
+  return rows;
+}
+
+TEST(Terminal, DomainTableFitsSixtyColumnsAndKeepsEveryWord) {
+  TerminalRun run = run_in_terminal({"--list-domains"}, 60);
+  ASSERT_EQ(run.status, 0) << run.out;
+  Texts lines = lines_of(run.out);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[lines.size() - 2], "");
+  EXPECT_EQ(lines.back(), "Total: 30 domain");
+  for (const std::string& line : lines) EXPECT_LE(unicode::display_width(line), 60u) << line;
+
+  std::vector<Texts> rows = table_rows(Texts(lines.begin(), lines.end() - 2));
+  ASSERT_EQ(rows.size(), 31u);
+  EXPECT_EQ(rows[0], (Texts{"Code", "Name", "Group"}));
+  const auto& domains = output_test::shipped_domains();
+  for (std::size_t i = 0; i < domains.size(); ++i) {
+    EXPECT_EQ(rows[i + 1], (Texts{without_blanks(domains[i].code), without_blanks(domains[i].name),
+                                  without_blanks(domains[i].group)}));
+  }
+  // It did have to wrap: more lines than one per row.
+  EXPECT_GT(lines.size(), 3u + 30 + 29 + 1 + 2);
+}
+
+TEST(Terminal, SameListRedirectedIsEightyEightColumns) {
+  testing_support::ProgramRun request;
+  request.args = {KELVO_TOOLS_BIN, "--list-domains"};
+  auto result = testing_support::run_program(request);
+  ASSERT_EQ(result.status, 0);
+  Texts lines = lines_of(result.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(unicode::display_width(lines[0]), 88u);
+  EXPECT_EQ(lines.size(), 3u + 30 + 29 + 1 + 2);
+}
+
+TEST(Terminal, WideTerminalLeavesTheTableAsItIs) {
+  TerminalRun run = run_in_terminal({"--list-categories"}, 200);
+  ASSERT_EQ(run.status, 0);
+  testing_support::ProgramRun request;
+  request.args = {KELVO_TOOLS_BIN, "--list-categories"};
+  EXPECT_EQ(run.out, testing_support::run_program(request).out);
+}
+
+}  // namespace
