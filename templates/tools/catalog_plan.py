@@ -559,3 +559,74 @@ def category_of(section):
         if code == section:
             return cat
     raise KeyError(section)
+
+
+# ----------------------------------------------------------------- size plan
+# Totals the whole catalog aims at; the per-table targets below are scaled so
+# that their sums land on these figures.
+TOTAL_FIELDS = 1648
+TOTAL_SQL_LINES = 15101
+TOTAL_SQL_BYTES = 813488
+SAMPLE_LINES_MIN, SAMPLE_LINES_MAX = 36, 160
+
+# Tables whose text is written already: their real counts are pinned.
+PINNED_FIELDS = {"simple": 9, "dummy": 17, "country": 12, "quotation": 20, "quotation_item": 15}
+
+
+def all_tables():
+    """(template, position, table) for every table in manifest order."""
+    for t in T:
+        for position, tb in enumerate(t["tables"]):
+            yield t, position, tb
+
+
+def header_of(t):
+    return t["name"] if len(t["tables"]) == 2 else None
+
+
+def fk_list(t, position, tb):
+    """The table's foreign keys with the item table's key to its header first:
+    (column, target, notnull, rule)."""
+    out = []
+    if position == 1:
+        out.append((pk_of(t["name"]), t["name"], True, "CASCADE"))
+    for column, target, notnull in tb["fks"]:
+        rule = "CASCADE" if tb["name"] == "notification_setting" else "RESTRICT"
+        out.append((column, target, notnull, rule))
+    return out
+
+
+def indexed_fk_columns(t, position, tb):
+    """FK columns that get their own index: all but the one that leads the
+    table's composite unique key, whose unique index already serves it."""
+    lead = tb["unique"][0] if tb["unique"] else None
+    return [c for c, _, _, _ in fk_list(t, position, tb) if c != lead]
+
+
+def size_targets():
+    """Per table: fields, SQL indexes (on FK columns / others), checks."""
+    import math
+    free = [(t, p, tb) for t, p, tb in all_tables() if tb["name"] not in PINNED_FIELDS]
+    pinned_total = sum(PINNED_FIELDS.values())
+    planned = sum(tb["fields"] for _, _, tb in free)
+    scale = (TOTAL_FIELDS - pinned_total) / planned
+    raw = {tb["name"]: tb["fields"] * scale for _, _, tb in free}
+    fields = {name: max(8, min(28, math.floor(v))) for name, v in raw.items()}
+    short = TOTAL_FIELDS - pinned_total - sum(fields.values())
+    for name in sorted(raw, key=lambda n: raw[n] - math.floor(raw[n]), reverse=True)[:short]:
+        fields[name] += 1
+    fields.update(PINNED_FIELDS)
+    out = {}
+    for t, p, tb in all_tables():
+        fk_idx = indexed_fk_columns(t, p, tb)
+        n_fk = len(fk_list(t, p, tb))
+        if tb["name"] == "dummy":
+            other = 0
+        elif tb["indexes"] == 0:
+            other = 0
+        else:
+            other = max(1, tb["indexes"] - math.ceil(n_fk / 2))
+        other = min(other, 6 - len(fk_idx))
+        out[tb["name"]] = dict(fields=fields[tb["name"]], fk_indexes=len(fk_idx),
+                               other_indexes=other, checks=tb["checks"])
+    return out
