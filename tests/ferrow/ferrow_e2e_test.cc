@@ -330,12 +330,12 @@ TEST_P(SameAnswer, EachBuildWritesItsOwnForm) {
   root.tool(kDetectVirt, ToolAnswer{"vmware\n"});
   root.tool("sysctl", ToolAnswer{"VMware Virtual CPU\n"});
   root.tool("curl", {{joined(kAwsArgs), ToolAnswer{GetParam().answer}}});
-  RootRun linux = root.run(kLinux);
-  expectClean(linux);
-  EXPECT_EQ(linux.out, report("vm", "null", "null", "null", q(GetParam().linuxValue), "linux"));
-  RootRun darwin = root.run(kDarwin);
-  expectClean(darwin);
-  EXPECT_EQ(darwin.out, report("vm", "null", "null", "null", q(GetParam().darwinValue), "darwin"));
+  RootRun linuxRun = root.run(kLinux);
+  expectClean(linuxRun);
+  EXPECT_EQ(linuxRun.out, report("vm", "null", "null", "null", q(GetParam().linuxValue), "linux"));
+  RootRun darwinRun = root.run(kDarwin);
+  expectClean(darwinRun);
+  EXPECT_EQ(darwinRun.out, report("vm", "null", "null", "null", q(GetParam().darwinValue), "darwin"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ferrow, SameAnswer,
