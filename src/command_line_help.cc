@@ -140,9 +140,7 @@ StyledText help_text(const Command& command, std::string_view program, bool long
   return out;
 }
 
-void add_quoted(StyledText& out, std::string_view text, TextStyle style) {
-  out.add("'").add(text, style).add("'");
-}
+void add_quoted(StyledText& out, std::string_view text, TextStyle style) { out.add("'").add(text, style).add("'"); }
 
 }  // namespace
 
@@ -162,9 +160,7 @@ StyledText usage_line(const Command& command, std::string_view program, const st
   return out;
 }
 
-StyledText short_help(const Command& command, std::string_view program) {
-  return help_text(command, program, false);
-}
+StyledText short_help(const Command& command, std::string_view program) { return help_text(command, program, false); }
 
 StyledText long_help(const Command& command, std::string_view program) { return help_text(command, program, true); }
 

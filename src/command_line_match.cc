@@ -319,13 +319,17 @@ std::variant<Cli, std::string> fill_cli(const Command& command, Matches matches)
   };
   auto flag = [&](std::string_view id, bool& field) {
     OptionMatch* match = find(id);
-    if (match && match->flag) field = *match->flag;
-    else if (!missing) missing = std::string(id);
+    if (match && match->flag)
+      field = *match->flag;
+    else if (!missing)
+      missing = std::string(id);
   };
   auto value = [&]<typename T>(std::string_view id, T& field) {
     OptionMatch* match = find(id);
-    if (match && std::holds_alternative<T>(match->parsed)) field = std::get<T>(match->parsed);
-    else if (!missing) missing = std::string(id);
+    if (match && std::holds_alternative<T>(match->parsed))
+      field = std::get<T>(match->parsed);
+    else if (!missing)
+      missing = std::string(id);
   };
 
   Cli cli;

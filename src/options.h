@@ -15,13 +15,13 @@ namespace kelvo {
 inline constexpr std::string_view kCommandName = "kelvo-tools";
 
 enum class OptionKind : unsigned char {
-  flag,         // no value; at most once
-  text,         // one value, any valid text; at most once
-  list,         // one value per occurrence, split at ","; any number of times
-  lang_value,   // one word of the Lang set; at most once
-  format_value, // one word of the Format set; at most once
-  help,         // the parser's own -h / --help
-  version,      // the parser's own -V / --version
+  flag,          // no value; at most once
+  text,          // one value, any valid text; at most once
+  list,          // one value per occurrence, split at ","; any number of times
+  lang_value,    // one word of the Lang set; at most once
+  format_value,  // one word of the Format set; at most once
+  help,          // the parser's own -h / --help
+  version,       // the parser's own -V / --version
 };
 
 struct OptionDef {
@@ -42,9 +42,9 @@ struct Command {
   std::string version;
   std::string about;
   std::string long_about;
-  std::string group;                    // the id of the group naming every option
+  std::string group;  // the id of the group naming every option
   std::vector<std::string> group_members;
-  std::vector<OptionDef> options;       // in display order
+  std::vector<OptionDef> options;  // in display order
 };
 
 // The bare command with the parser's defaults: only a name.

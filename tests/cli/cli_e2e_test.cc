@@ -1,10 +1,10 @@
 // The built program's help, version and usage errors: exact bytes, stream and
 // exit status. Every run sets or clears the colour variables itself.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 #include "tests/support/run_program.h"
 
@@ -176,116 +176,141 @@ TEST_P(UsageErrors, GoToStandardErrorWithStatusTwo) {
 INSTANTIATE_TEST_SUITE_P(
     Words, UsageErrors,
     ::testing::Values(
-        OutputCase{"e1_with_tip", {"--tabel"},
+        OutputCase{"e1_with_tip",
+                   {"--tabel"},
                    "error: unexpected argument '--tabel' found\n"
                    "\n"
                    "  tip: a similar argument exists: '--table'\n"
                    "\n"
                    "Usage: kelvo-tools --table <TABLE>\n" +
                        kClosing},
-        OutputCase{"e1_tip_after_given_options", {"--stats", "--domain=a", "--formt=json"},
+        OutputCase{"e1_tip_after_given_options",
+                   {"--stats", "--domain=a", "--formt=json"},
                    "error: unexpected argument '--formt' found\n"
                    "\n"
                    "  tip: a similar argument exists: '--format'\n"
                    "\n"
                    "Usage: kelvo-tools --stats --domain <DOMAIN> --format <FORMAT>\n" +
                        kClosing},
-        OutputCase{"e1_tip_version", {"--verbose"},
+        OutputCase{"e1_tip_version",
+                   {"--verbose"},
                    "error: unexpected argument '--verbose' found\n"
                    "\n"
                    "  tip: a similar argument exists: '--version'\n"
                    "\n"
                    "Usage: kelvo-tools --version\n" +
                        kClosing},
-        OutputCase{"e1_tip_list_domains", {"--list"},
+        OutputCase{"e1_tip_list_domains",
+                   {"--list"},
                    "error: unexpected argument '--list' found\n"
                    "\n"
                    "  tip: a similar argument exists: '--list-domains'\n"
                    "\n"
                    "Usage: kelvo-tools --list-domains\n" +
                        kClosing},
-        OutputCase{"e1_no_tip_named_usage", {"--show", "--xyz"},
+        OutputCase{"e1_no_tip_named_usage",
+                   {"--show", "--xyz"},
                    "error: unexpected argument '--xyz' found\n"
                    "\n"
                    "Usage: kelvo-tools --show\n" +
                        kClosing},
-        OutputCase{"e1_no_tip_full_usage", {"--xyz"},
-                   "error: unexpected argument '--xyz' found\n" + kFullUsage + kClosing},
+        OutputCase{
+            "e1_no_tip_full_usage", {"--xyz"}, "error: unexpected argument '--xyz' found\n" + kFullUsage + kClosing},
         OutputCase{"e1_short", {"-x"}, "error: unexpected argument '-x' found\n" + kFullUsage + kClosing},
-        OutputCase{"e1_short_cluster_first_character", {"-erp"},
+        OutputCase{"e1_short_cluster_first_character",
+                   {"-erp"},
                    "error: unexpected argument '-e' found\n" + kFullUsage + kClosing},
-        OutputCase{"e1_cluster_before_help", {"-xh"},
-                   "error: unexpected argument '-x' found\n" + kFullUsage + kClosing},
-        OutputCase{"e1_before_help", {"--xyz", "-h"},
-                   "error: unexpected argument '--xyz' found\n" + kFullUsage + kClosing},
-        OutputCase{"e1_bare_word", {"sales order"},
+        OutputCase{
+            "e1_cluster_before_help", {"-xh"}, "error: unexpected argument '-x' found\n" + kFullUsage + kClosing},
+        OutputCase{
+            "e1_before_help", {"--xyz", "-h"}, "error: unexpected argument '--xyz' found\n" + kFullUsage + kClosing},
+        OutputCase{"e1_bare_word",
+                   {"sales order"},
                    "error: unexpected argument 'sales order' found\n" + kFullUsage + kClosing},
         OutputCase{"e1_bare_help", {"help"}, "error: unexpected argument 'help' found\n" + kFullUsage + kClosing},
-        OutputCase{"e1_after_double_dash", {"--", "--show"},
+        OutputCase{"e1_after_double_dash",
+                   {"--", "--show"},
                    "error: unexpected argument '--show' found\n" + kFullUsage + kClosing},
-        OutputCase{"e1_invalid_text", {"\xFF"},
-                   "error: unexpected argument '\xEF\xBF\xBD' found\n" + kFullUsage + kClosing},
-        OutputCase{"e2_last_word", {"--table"},
+        OutputCase{
+            "e1_invalid_text", {"\xFF"}, "error: unexpected argument '\xEF\xBF\xBD' found\n" + kFullUsage + kClosing},
+        OutputCase{"e2_last_word",
+                   {"--table"},
                    "error: a value is required for '--table <TABLE>' but none was supplied\n" + kClosing},
-        OutputCase{"e2_before_option", {"--table", "--show"},
+        OutputCase{"e2_before_option",
+                   {"--table", "--show"},
                    "error: a value is required for '--table <TABLE>' but none was supplied\n" + kClosing},
-        OutputCase{"e2_before_help", {"--table", "-h"},
+        OutputCase{"e2_before_help",
+                   {"--table", "-h"},
                    "error: a value is required for '--table <TABLE>' but none was supplied\n" + kClosing},
-        OutputCase{"e2_value_set_empty", {"--format="},
+        OutputCase{"e2_value_set_empty",
+                   {"--format="},
                    "error: a value is required for '--format <FORMAT>' but none was supplied\n"
                    "  [possible values: table, plain, json]\n" +
                        kClosing},
-        OutputCase{"e2_value_set_last", {"--lang"},
+        OutputCase{"e2_value_set_last",
+                   {"--lang"},
                    "error: a value is required for '--lang <LANG>' but none was supplied\n"
                    "  [possible values: sql, kelvo]\n" +
                        kClosing},
-        OutputCase{"e3_with_tip", {"--format", "jsn"},
+        OutputCase{"e3_with_tip",
+                   {"--format", "jsn"},
                    "error: invalid value 'jsn' for '--format <FORMAT>'\n"
                    "  [possible values: table, plain, json]\n"
                    "\n"
                    "  tip: a similar value exists: 'json'\n" +
                        kClosing},
-        OutputCase{"e3_tabel", {"--format=tabel"},
+        OutputCase{"e3_tabel",
+                   {"--format=tabel"},
                    "error: invalid value 'tabel' for '--format <FORMAT>'\n"
                    "  [possible values: table, plain, json]\n"
                    "\n"
                    "  tip: a similar value exists: 'table'\n" +
                        kClosing},
-        OutputCase{"e3_sq", {"--lang=sq"},
+        OutputCase{"e3_sq",
+                   {"--lang=sq"},
                    "error: invalid value 'sq' for '--lang <LANG>'\n"
                    "  [possible values: sql, kelvo]\n"
                    "\n"
                    "  tip: a similar value exists: 'sql'\n" +
                        kClosing},
-        OutputCase{"e3_no_tip_case", {"--lang", "SQL"},
+        OutputCase{"e3_no_tip_case",
+                   {"--lang", "SQL"},
                    "error: invalid value 'SQL' for '--lang <LANG>'\n"
                    "  [possible values: sql, kelvo]\n" +
                        kClosing},
-        OutputCase{"e3_no_tip_csv", {"--format=csv"},
+        OutputCase{"e3_no_tip_csv",
+                   {"--format=csv"},
                    "error: invalid value 'csv' for '--format <FORMAT>'\n"
                    "  [possible values: table, plain, json]\n" +
                        kClosing},
-        OutputCase{"e3_invalid_text", {"--lang=\xFF"},
+        OutputCase{"e3_invalid_text",
+                   {"--lang=\xFF"},
                    "error: invalid value '\xEF\xBF\xBD' for '--lang <LANG>'\n"
                    "  [possible values: sql, kelvo]\n" +
                        kClosing},
-        OutputCase{"e4_flag_value", {"--show=yes"},
+        OutputCase{"e4_flag_value",
+                   {"--show=yes"},
                    "error: unexpected value 'yes' for '--show' found; no more were expected\n"
                    "\n"
                    "Usage: kelvo-tools --show\n" +
                        kClosing},
-        OutputCase{"e4_after_other_flag", {"--stats", "--show=yes"},
+        OutputCase{"e4_after_other_flag",
+                   {"--stats", "--show=yes"},
                    "error: unexpected value 'yes' for '--show' found; no more were expected\n"
                    "\n"
                    "Usage: kelvo-tools --stats --show\n" +
                        kClosing},
-        OutputCase{"e5_flag", {"--show", "--show"},
+        OutputCase{"e5_flag",
+                   {"--show", "--show"},
                    "error: the argument '--show' cannot be used multiple times\n" + kFullUsage + kClosing},
-        OutputCase{"e5_value_set", {"--lang", "sql", "--lang", "sql"},
+        OutputCase{"e5_value_set",
+                   {"--lang", "sql", "--lang", "sql"},
                    "error: the argument '--lang <LANG>' cannot be used multiple times\n" + kFullUsage + kClosing},
-        OutputCase{"e6_text_value", {"--table", "sales\xFF"},
+        OutputCase{"e6_text_value",
+                   {"--table", "sales\xFF"},
                    "error: invalid UTF-8 was detected in one or more arguments\n" + kFullUsage + kClosing},
-        OutputCase{"e6_domain_piece", {"--domain=erp,\xC3"},
+        OutputCase{"e6_domain_piece",
+                   {"--domain=erp,\xC3"},
                    "error: invalid UTF-8 was detected in one or more arguments\n" + kFullUsage + kClosing}),
     [](const ::testing::TestParamInfo<OutputCase>& info) { return info.param.name; });
 
@@ -327,9 +352,7 @@ TEST(Colour, ForcedHelpStylesHeadingsAndNames) {
   EXPECT_NE(out.find(" [default: table] [possible values: table, plain, json]\n"), std::string::npos);
 }
 
-TEST(Colour, VersionIsNeverStyled) {
-  EXPECT_EQ(run({"-V"}, {{"CLICOLOR_FORCE", "1"}}).out, kVersion);
-}
+TEST(Colour, VersionIsNeverStyled) { EXPECT_EQ(run({"-V"}, {{"CLICOLOR_FORCE", "1"}}).out, kVersion); }
 
 TEST(Colour, NoColorWinsOverForce) {
   EXPECT_EQ(run({"-h"}, {{"CLICOLOR_FORCE", "1"}, {"NO_COLOR", "1"}}).out, kShortHelp);
@@ -392,6 +415,46 @@ TEST(HelpOutput, AClosedStandardOutputDoesNotChangeTheStatus) {
   ProgramResult result = testing_support::run_program(request);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
+}
+
+
+// A terminal of its own for the program, through util-linux's script.
+class OnATerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (access("/usr/bin/script", X_OK) != 0) GTEST_SKIP() << "script is not installed";
+  }
+  static ProgramResult run_on_terminal(const std::map<std::string, std::optional<std::string>>& env) {
+    ProgramRun request;
+    request.args = {"/usr/bin/script", "-qec", std::string("'") + KELVO_TOOLS_BIN + "' --bogus", "/dev/null"};
+    for (const char* name : kColourVariables) request.env[name] = std::nullopt;
+    for (const auto& [name, value] : env) request.env[name] = value;
+    return testing_support::run_program(request);
+  }
+};
+
+TEST_F(OnATerminal, ReportsAreColoured) {
+  ProgramResult result = run_on_terminal({{"TERM", "xterm"}});
+  EXPECT_NE(result.out.find("\x1b[1m\x1b[31merror:\x1b[0m unexpected argument '\x1b[33m--bogus\x1b[0m' found"),
+            std::string::npos)
+      << result.out;
+  EXPECT_EQ(result.status, 2);
+}
+
+TEST_F(OnATerminal, DumbTerminalIsPlainUnlessCiOrClicolorIsSet) {
+  ProgramResult result = run_on_terminal({{"TERM", "dumb"}});
+  EXPECT_NE(result.out.find("error: unexpected argument '--bogus' found"), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
+  result = run_on_terminal({{"TERM", "dumb"}, {"CI", ""}});
+  EXPECT_NE(result.out.find("\x1b[1m\x1b[31merror:"), std::string::npos) << result.out;
+  result = run_on_terminal({{"TERM", "dumb"}, {"CLICOLOR", "1"}});
+  EXPECT_NE(result.out.find("\x1b[1m\x1b[31merror:"), std::string::npos) << result.out;
+}
+
+TEST_F(OnATerminal, ClicolorZeroSwitchesColourOff) {
+  ProgramResult result = run_on_terminal({{"TERM", "xterm"}, {"CLICOLOR", "0"}});
+  EXPECT_NE(result.out.find("error: unexpected argument"), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
 }
 
 }  // namespace

@@ -36,14 +36,18 @@ TEST(ShortHelp, VeryWideOptionsPutEveryHelpTextBelowItsOption) {
             "Usage: demo [OPTIONS]\n"
             "\n"
             "Options:\n"
-            "      --" + std::string(38, 'w') + "\n"
-            "          " + std::string(60, 'x') + "\n"
-            "      --short\n"
-            "          Fits\n"
-            "  -h, --help\n"
-            "          Print help\n"
-            "  -V, --version\n"
-            "          Print version\n");
+            "      --" +
+                std::string(38, 'w') +
+                "\n"
+                "          " +
+                std::string(60, 'x') +
+                "\n"
+                "      --short\n"
+                "          Fits\n"
+                "  -h, --help\n"
+                "          Print help\n"
+                "  -V, --version\n"
+                "          Print version\n");
 }
 
 TEST(ShortHelp, WideOptionsWhoseHelpFitsStayOnOneLine) {
@@ -57,7 +61,11 @@ TEST(ShortHelp, WideOptionsWhoseHelpFitsStayOnOneLine) {
 
 TEST(StyledText, EachStyledPieceIsClosedByAReset) {
   StyledText text;
-  text.add("error:", TextStyle::error).add(" ").add("x", TextStyle::invalid).add(" ").add("<V>", TextStyle::placeholder);
+  text.add("error:", TextStyle::error)
+      .add(" ")
+      .add("x", TextStyle::invalid)
+      .add(" ")
+      .add("<V>", TextStyle::placeholder);
   EXPECT_EQ(text.render(true), "\x1b[1m\x1b[31merror:\x1b[0m \x1b[33mx\x1b[0m <V>");
   EXPECT_EQ(text.render(false), "error: x <V>");
 }
@@ -100,8 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ColourCase{"dumb_terminal", env(unset, unset, unset, "dumb", unset, true), false},
                       ColourCase{"dumb_terminal_with_clicolor", env(unset, unset, "1", "dumb", unset, true), true},
                       ColourCase{"dumb_terminal_with_empty_ci", env(unset, unset, unset, "dumb", "", true), true},
-                      ColourCase{"dumb_terminal_with_clicolor_zero", env(unset, unset, "0", "dumb", "1", true),
-                                 false}),
+                      ColourCase{"dumb_terminal_with_clicolor_zero", env(unset, unset, "0", "dumb", "1", true), false}),
     [](const ::testing::TestParamInfo<ColourCase>& info) { return info.param.name; });
 
 struct NameCase {
@@ -125,22 +132,17 @@ using platform::PathStyle;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProgramName,
-    ::testing::Values(NameCase{"kelvo-tools", PathStyle::windows, "kelvo-tools"},
-                      NameCase{"C:\\tools\\kelvo-tools.exe", PathStyle::windows, "kelvo-tools.exe"},
-                      NameCase{"C:/tools/kt.exe", PathStyle::windows, "kt.exe"},
-                      NameCase{"C:kt.exe", PathStyle::windows, "kt.exe"},
-                      NameCase{"C:\\tools\\", PathStyle::windows, "tools"},
-                      NameCase{"C:", PathStyle::windows, "kelvo-tools"},
-                      NameCase{"C:\\", PathStyle::windows, "kelvo-tools"},
-                      NameCase{"", PathStyle::windows, "kelvo-tools"},
-                      NameCase{".", PathStyle::windows, "kelvo-tools"},
-                      NameCase{"a\\..", PathStyle::windows, "kelvo-tools"},
-                      NameCase{"C:\\x\\k\xED\xA0\x80.exe", PathStyle::windows, "kelvo-tools"},
-                      NameCase{"./build/kelvo-tools", PathStyle::posix, "kelvo-tools"},
-                      NameCase{"/usr/bin/kt", PathStyle::posix, "kt"},
-                      NameCase{"dir\\kt", PathStyle::posix, "dir\\kt"},
-                      NameCase{"/", PathStyle::posix, "kelvo-tools"},
-                      NameCase{"/bin/k\xFF", PathStyle::posix, "kelvo-tools"},
-                      NameCase{std::nullopt, PathStyle::posix, "kelvo-tools"}));
+    ::testing::Values(
+        NameCase{"kelvo-tools", PathStyle::windows, "kelvo-tools"},
+        NameCase{"C:\\tools\\kelvo-tools.exe", PathStyle::windows, "kelvo-tools.exe"},
+        NameCase{"C:/tools/kt.exe", PathStyle::windows, "kt.exe"}, NameCase{"C:kt.exe", PathStyle::windows, "kt.exe"},
+        NameCase{"C:\\tools\\", PathStyle::windows, "tools"}, NameCase{"C:", PathStyle::windows, "kelvo-tools"},
+        NameCase{"C:\\", PathStyle::windows, "kelvo-tools"}, NameCase{"", PathStyle::windows, "kelvo-tools"},
+        NameCase{".", PathStyle::windows, "kelvo-tools"}, NameCase{"a\\..", PathStyle::windows, "kelvo-tools"},
+        NameCase{"C:\\x\\k\xED\xA0\x80.exe", PathStyle::windows, "kelvo-tools"},
+        NameCase{"./build/kelvo-tools", PathStyle::posix, "kelvo-tools"},
+        NameCase{"/usr/bin/kt", PathStyle::posix, "kt"}, NameCase{"dir\\kt", PathStyle::posix, "dir\\kt"},
+        NameCase{"/", PathStyle::posix, "kelvo-tools"}, NameCase{"/bin/k\xFF", PathStyle::posix, "kelvo-tools"},
+        NameCase{std::nullopt, PathStyle::posix, "kelvo-tools"}));
 
 }  // namespace

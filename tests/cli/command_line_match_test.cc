@@ -49,9 +49,27 @@ TEST(Matching, NoArgumentsGiveTheDefaults) {
 }
 
 TEST(Matching, EveryOptionReachesItsField) {
-  Cli cli = parse({"--domain=erp", "--table", "sales*", "--category=master-data", "--pattern", "single-table",
-                   "--section=s", "--example", "--show", "--generate", "--path", "out", "--force", "--list-domains",
-                   "--list-categories", "--list-sections", "--stats", "--format", "json", "--lang=sql", "--has-kelvo",
+  Cli cli = parse({"--domain=erp",
+                   "--table",
+                   "sales*",
+                   "--category=master-data",
+                   "--pattern",
+                   "single-table",
+                   "--section=s",
+                   "--example",
+                   "--show",
+                   "--generate",
+                   "--path",
+                   "out",
+                   "--force",
+                   "--list-domains",
+                   "--list-categories",
+                   "--list-sections",
+                   "--stats",
+                   "--format",
+                   "json",
+                   "--lang=sql",
+                   "--has-kelvo",
                    "--no-kelvo"});
   EXPECT_EQ(cli.domain, std::vector<std::string>{"erp"});
   EXPECT_EQ(cli.table, "sales*");
@@ -109,14 +127,14 @@ class HelpAndVersion : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(HelpAndVersion, EndTheMatchingAtOnce) { EXPECT_EQ(match(GetParam().args).result, GetParam().result); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Words, HelpAndVersion,
-    ::testing::Values(EndCase{{"-h"}, Result::short_help}, EndCase{{"--help"}, Result::long_help},
-                      EndCase{{"-V"}, Result::version}, EndCase{{"--version"}, Result::version},
-                      EndCase{{"-h", "--bogus"}, Result::short_help}, EndCase{{"-hx"}, Result::short_help},
-                      EndCase{{"-Vh"}, Result::version}, EndCase{{"--version", "--help"}, Result::version},
-                      EndCase{{"--show", "--help", "--show"}, Result::long_help},
-                      EndCase{{"--table", "x", "-h"}, Result::short_help}));
+INSTANTIATE_TEST_SUITE_P(Words, HelpAndVersion,
+                         ::testing::Values(EndCase{{"-h"}, Result::short_help}, EndCase{{"--help"}, Result::long_help},
+                                           EndCase{{"-V"}, Result::version}, EndCase{{"--version"}, Result::version},
+                                           EndCase{{"-h", "--bogus"}, Result::short_help},
+                                           EndCase{{"-hx"}, Result::short_help}, EndCase{{"-Vh"}, Result::version},
+                                           EndCase{{"--version", "--help"}, Result::version},
+                                           EndCase{{"--show", "--help", "--show"}, Result::long_help},
+                                           EndCase{{"--table", "x", "-h"}, Result::short_help}));
 
 struct ErrorCase {
   std::vector<std::string> args;
@@ -156,8 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"--tabel"}, Kind::unknown_argument, "--tabel", "", "--table", true, {"--table"}},
         ErrorCase{{"--tab"}, Kind::unknown_argument, "--tab", "", "--table", true, {"--table"}},
         ErrorCase{{"--tabel=x"}, Kind::unknown_argument, "--tabel", "", "--table", true, {"--table"}},
-        ErrorCase{{"--stats", "--formt"}, Kind::unknown_argument, "--formt", "", "--format", true,
-                  {"--stats", "--format"}},
+        ErrorCase{
+            {"--stats", "--formt"}, Kind::unknown_argument, "--formt", "", "--format", true, {"--stats", "--format"}},
         ErrorCase{{"--table=x", "--tabel"}, Kind::unknown_argument, "--tabel", "", "--table", true, {"--table"}},
         ErrorCase{{"--verbose"}, Kind::unknown_argument, "--verbose", "", "--version", true, {"--version"}},
         ErrorCase{{"--show", "--xyz"}, Kind::unknown_argument, "--xyz", "", std::nullopt, true, {"--show"}},
@@ -202,17 +220,21 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"--lang=sq\xFF"}, Kind::invalid_value, "sq" + kFffd, "--lang <LANG>", "sql", false, {}},
         // Flags with a value.
         ErrorCase{{"--show=yes"}, Kind::unexpected_value, "yes", "--show", std::nullopt, true, {"--show"}},
-        ErrorCase{{"--stats", "--show=yes"}, Kind::unexpected_value, "yes", "--show", std::nullopt, true,
+        ErrorCase{{"--stats", "--show=yes"},
+                  Kind::unexpected_value,
+                  "yes",
+                  "--show",
+                  std::nullopt,
+                  true,
                   {"--stats", "--show"}},
         ErrorCase{{"--show", "--show="}, Kind::unexpected_value, "", "--show", std::nullopt, true, {"--show"}},
         // Repeated options.
         ErrorCase{{"--show", "--show"}, Kind::repeated_option, "", "--show", std::nullopt, true, {}},
-        ErrorCase{{"--table", "a", "--table=b"}, Kind::repeated_option, "", "--table <TABLE>", std::nullopt, true,
-                  {}},
-        ErrorCase{{"--lang", "sql", "--lang", "sql"}, Kind::repeated_option, "", "--lang <LANG>", std::nullopt, true,
-                  {}},
-        ErrorCase{{"--lang", "sql", "--lang", "bogus"}, Kind::repeated_option, "", "--lang <LANG>", std::nullopt,
-                  true, {}},
+        ErrorCase{{"--table", "a", "--table=b"}, Kind::repeated_option, "", "--table <TABLE>", std::nullopt, true, {}},
+        ErrorCase{
+            {"--lang", "sql", "--lang", "sql"}, Kind::repeated_option, "", "--lang <LANG>", std::nullopt, true, {}},
+        ErrorCase{
+            {"--lang", "sql", "--lang", "bogus"}, Kind::repeated_option, "", "--lang <LANG>", std::nullopt, true, {}},
         // Invalid text.
         ErrorCase{{"--table", "a\xFF"}, Kind::invalid_utf8, "", "", std::nullopt, true, {}},
         ErrorCase{{"--path=\xC3"}, Kind::invalid_utf8, "", "", std::nullopt, true, {}},
@@ -237,7 +259,7 @@ TEST(FillCli, AFlagWithoutValueIsReportedByItsId) {
   MatchOutcome outcome = match({});
   ASSERT_EQ(outcome.result, Result::matched);
   kelvo::Matches matches = outcome.matches;
-  matches.options[5].flag.reset();  // example
+  matches.options[5].flag.reset();   // example
   matches.options[16].flag.reset();  // has_kelvo: only the first is reported
   auto filled = kelvo::fill_cli(command(), matches);
   ASSERT_TRUE(std::holds_alternative<std::string>(filled));

@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SuggestCase{"tabel", long_names, "table"}, SuggestCase{"formt", long_names, "format"},
                       SuggestCase{"verbose", long_names, "version"},
                       // list-domains beats list-sections and list-categories.
-                      SuggestCase{"list", long_names, "list-domains"},
-                      SuggestCase{"hepl", long_names, "help"}, SuggestCase{"xyz", long_names, std::nullopt}));
+                      SuggestCase{"list", long_names, "list-domains"}, SuggestCase{"hepl", long_names, "help"},
+                      SuggestCase{"xyz", long_names, std::nullopt}));
 
 TEST(Suggest, EquallySimilarCandidatesGoToTheLaterOne) {
   // Both score (2/3 + 2/3 + 1) / 3.

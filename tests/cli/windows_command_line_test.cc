@@ -40,12 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"blanks_and_tabs_separate", u"k a \t b\tc", {u"k", u"a", u"b", u"c"}},
         SplitCase{"quoted_words_stay_one_word", u"k \"sales order\"", {u"k", u"sales order"}},
         SplitCase{"quotes_inside_a_word", u"k --table=\"sales order\"", {u"k", u"--table=sales order"}},
-        SplitCase{"backslash_before_closing_quote_escapes_it", u"k --path \"C:\\out\\\"",
-                  {u"k", u"--path", u"C:\\out\""}},
-        SplitCase{"escaped_quote_runs_on_to_the_end", u"k --path \"C:\\out\\\" --show",
+        SplitCase{
+            "backslash_before_closing_quote_escapes_it", u"k --path \"C:\\out\\\"", {u"k", u"--path", u"C:\\out\""}},
+        SplitCase{"escaped_quote_runs_on_to_the_end",
+                  u"k --path \"C:\\out\\\" --show",
                   {u"k", u"--path", u"C:\\out\" --show"}},
-        SplitCase{"two_backslashes_before_closing_quote", u"k --path \"C:\\out\\\\\"",
-                  {u"k", u"--path", u"C:\\out\\"}},
+        SplitCase{"two_backslashes_before_closing_quote", u"k --path \"C:\\out\\\\\"", {u"k", u"--path", u"C:\\out\\"}},
         SplitCase{"pair_of_quotes_is_an_empty_word", u"k \"\" x", {u"k", u"", u"x"}},
         SplitCase{"pair_of_quotes_at_the_end", u"k \"\"", {u"k", u""}},
         SplitCase{"doubled_quote_inside_quotes", u"k \"a\"\"b\"", {u"k", u"a\"b"}},
@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"unclosed_quote_ends_with_the_line", u"k \"abc def", {u"k", u"abc def"}},
         SplitCase{"quote_closed_then_more_text", u"k \"ab\"cd", {u"k", u"abcd"}},
         SplitCase{"lone_quote_at_end_gives_empty_word", u"k \"", {u"k", u""}},
-        SplitCase{"unpaired_surrogate_is_kept", std::u16string(u"k a") + char16_t(0xD800) + u"b",
+        SplitCase{"unpaired_surrogate_is_kept",
+                  std::u16string(u"k a") + char16_t(0xD800) + u"b",
                   {u"k", std::u16string(u"a") + char16_t(0xD800) + u"b"}}),
     [](const ::testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
 
@@ -76,7 +77,11 @@ TEST(Utf16ToWtf8, PairsBecomeUtf8AndLoneSurrogatesStayInvalid) {
 
 TEST(WordDisplayText, InvalidBytesFromArgvAreReplaced) {
   EXPECT_EQ(kelvo::word_display_text("ok", kelvo::WordEncoding::bytes), "ok");
-  EXPECT_EQ(kelvo::word_display_text("a\xFF" "b", kelvo::WordEncoding::bytes), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(kelvo::word_display_text("a\xFF"
+                                     "b",
+                                     kelvo::WordEncoding::bytes),
+            "a\xEF\xBF\xBD"
+            "b");
 }
 
 }  // namespace
