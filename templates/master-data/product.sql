@@ -1,0 +1,211 @@
+-- ============================================================================
+-- PRODUCT TABLE TEMPLATE
+-- ============================================================================
+-- Version: 1.0
+-- Created: 2026-05-20
+-- Updated: 2026-05-20
+-- Description: Master produk/SKU untuk penjualan, pembelian, stok dan
+--              produksi: kategori, merek, satuan dasar, jenis produk, harga
+--              pokok, harga jual, kode pajak, barcode dan stok minimum.
+-- Schema: public
+-- ============================================================================
+--
+-- ----------------------------------------------------------------------------
+-- NOTES:
+-- ----------------------------------------------------------------------------
+-- Urutan pembuatan: master category, brand dan uom harus sudah ada sebelum
+-- script ini dijalankan (category.sql, brand.sql, uom.sql).
+-- Urutan insert: seed category, brand dan uom lebih dulu, lalu product.
+-- Semua foreign key memakai ON DELETE RESTRICT: kategori, merek atau satuan
+-- yang masih dipakai produk tidak bisa dihapus; nonaktifkan dengan
+-- is_active = FALSE. Sebaliknya product dipakai hampir semua transaksi
+-- (quotation_item, sales_order_item, stock_inbound_item, bom_item, ...),
+-- jadi produk yang pernah bertransaksi juga tidak bisa dihapus.
+-- Satuan dasar disimpan di base_uom_id (referensi manifest menyebutnya
+-- uom_id → uom.uom_id). tax_code disimpan sebagai kode master tax (PPN11)
+-- tanpa foreign key, agar tarif bisa diganti tanpa mengubah produk.
+--
+-- Relasi:
+--   category_id → category.category_id (RESTRICT, NOT NULL)
+--   brand_id → brand.brand_id (RESTRICT, nullable)
+--   base_uom_id → uom.uom_id (RESTRICT, NOT NULL)
+-- ============================================================================
+
+-- Drop tables if exists (in reverse order of dependencies)
+DROP TABLE IF EXISTS product CASCADE;
+
+-- ============================================================================
+-- MASTER TABLES
+-- ============================================================================
+
+-- ----------------------------------------------------------------------------
+-- Table: product
+-- Description: Barang dan jasa yang dibeli, disimpan, diproduksi atau dijual
+-- ----------------------------------------------------------------------------
+CREATE TABLE product (
+    product_id     VARCHAR(36) PRIMARY KEY,
+    sku            VARCHAR(20) NOT NULL,
+    barcode        VARCHAR(20),
+    product_name   VARCHAR(100) NOT NULL,
+    description    VARCHAR(255),
+    category_id    VARCHAR(36) NOT NULL,
+    brand_id       VARCHAR(36),
+    base_uom_id    VARCHAR(36) NOT NULL,
+    product_type   VARCHAR(20) NOT NULL DEFAULT 'merchandise',
+    cost_price     NUMERIC(15,2) NOT NULL DEFAULT 0,
+    selling_price  NUMERIC(15,2) NOT NULL DEFAULT 0,
+    tax_code       VARCHAR(20),
+    min_stock      NUMERIC(15,2) NOT NULL DEFAULT 0,
+    reorder_qty    NUMERIC(15,2) NOT NULL DEFAULT 0,
+    weight_gram    INTEGER,
+    is_sellable    BOOLEAN NOT NULL DEFAULT TRUE,
+    is_purchasable BOOLEAN NOT NULL DEFAULT TRUE,
+    image_url      VARCHAR(255),
+    is_active      BOOLEAN NOT NULL DEFAULT TRUE,
+    created_at     TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
+    created_by     VARCHAR(70),
+    updated_at     TIMESTAMP,
+    updated_by     VARCHAR(70),
+
+    CONSTRAINT uq_product_sku UNIQUE (sku),
+    CONSTRAINT uq_product_barcode UNIQUE (barcode),
+    CONSTRAINT chk_product_type CHECK (product_type IN ('merchandise', 'finished_good', 'raw_material', 'service')),
+    CONSTRAINT chk_product_cost_price CHECK (cost_price >= 0),
+    CONSTRAINT chk_product_selling_price CHECK (selling_price >= 0),
+    CONSTRAINT chk_product_min_stock CHECK (min_stock >= 0),
+    CONSTRAINT chk_product_reorder_qty CHECK (reorder_qty >= 0),
+
+    CONSTRAINT fk_product_category FOREIGN KEY (category_id)
+        REFERENCES category(category_id) ON DELETE RESTRICT,
+    CONSTRAINT fk_product_brand FOREIGN KEY (brand_id)
+        REFERENCES brand(brand_id) ON DELETE RESTRICT,
+    CONSTRAINT fk_product_base_uom FOREIGN KEY (base_uom_id)
+        REFERENCES uom(uom_id) ON DELETE RESTRICT
+);
+
+CREATE INDEX idx_product_category ON product(category_id);
+CREATE INDEX idx_product_brand ON product(brand_id);
+CREATE INDEX idx_product_base_uom ON product(base_uom_id);
+CREATE INDEX idx_product_name ON product(product_name);
+CREATE INDEX idx_product_type ON product(product_type);
+CREATE INDEX idx_product_updated_at ON product(updated_at);
+
+-- ============================================================================
+-- END OF SCHEMA
+-- ============================================================================
+
+-- ============================================================================
+-- CONTOH DATA
+-- ============================================================================
+--
+-- Penjelasan kolom utama:
+--   sku            : Stock Keeping Unit, kode produk yang unik dan tidak
+--                    berubah, format SKU-<KATEGORI>-NNNN (SKU-ATK-0001)
+--   barcode        : EAN-13 atau kode internal untuk scanner POS dan gudang;
+--                    unik bila diisi, boleh kosong (bahan baku tanpa label)
+--   product_name   : nama yang tampil di dokumen dan struk kasir
+--   category_id    : kategori produk (wajib), dasar laporan penjualan per
+--                    kategori dan promo per kategori
+--   brand_id       : merek; kosong untuk barang tanpa merek (bahan baku curah)
+--   base_uom_id    : satuan dasar: satuan stok dan satuan harga di master;
+--                    transaksi dalam satuan lain dikonversi ke satuan ini
+--   product_type   : merchandise (barang dagang, beli-jual), finished_good
+--                    (barang jadi hasil produksi), raw_material (bahan baku),
+--                    service (jasa, tanpa stok)
+--   cost_price     : harga pokok per satuan dasar; untuk barang dagang dan
+--                    bahan baku diperbarui dari pembelian (rata-rata
+--                    tertimbang), untuk barang jadi berupa standard cost BOM
+--   selling_price  : harga jual normal per satuan dasar, sebelum diskon dan
+--                    sebelum PPN; 0 untuk produk yang tidak dijual
+--   tax_code       : kode pajak default saat produk masuk ke faktur (PPN11)
+--   min_stock      : batas stok minimum per gudang; di bawahnya muncul
+--                    peringatan reorder
+--   reorder_qty    : usulan qty pembelian atau produksi saat stok di bawah
+--                    min_stock, dalam satuan dasar
+--   weight_gram    : berat per satuan dasar, untuk ongkos kirim e-commerce
+--   is_sellable    : boleh dipilih di quotation, sales order dan POS
+--   is_purchasable : boleh dipilih di purchase order
+--
+-- ----------------------------------------------------------------------------
+-- Prasyarat data master (HARUS di-seed lebih dulu):
+-- ----------------------------------------------------------------------------
+--   category : CAT-ATK (Alat Tulis Kantor), CAT-ELK (Elektronik), CAT-FRN
+--              (Furnitur), CAT-RM (Bahan Baku), CAT-MKN (Makanan & Minuman)
+--   brand    : BRD-NSP (Nusantara Prima), BRD-MTJ (Mitra Jaya),
+--              BRD-KJM (Kayu Jati Makmur)
+--   uom      : PCS, BOX, KG, LTR
+--   tax      : PPN11 (ditulis sebagai kode di tax_code, tanpa foreign key)
+--
+-- Tabel referensi contoh data:
+-- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
+--
+-- +--------------+-------------------------+----------+----------+----------+---------------+------------+---------------+-----------+
+-- | sku          | product_name            | category | brand    | base_uom | product_type  | cost_price | selling_price | min_stock |
+-- +--------------+-------------------------+----------+----------+----------+---------------+------------+---------------+-----------+
+-- | SKU-ATK-0001 | Kertas HVS A4 80gsm     | CAT-ATK  | BRD-NSP  | BOX      | merchandise   |  215000.00 |     250000.00 |     20.00 |
+-- | SKU-ATK-0002 | Pulpen Gel Hitam 0.5mm  | CAT-ATK  | BRD-NSP  | PCS      | merchandise   |    7500.00 |      10000.00 |    144.00 |
+-- | SKU-ELK-0001 | Mouse Wireless          | CAT-ELK  | BRD-MTJ  | PCS      | merchandise   |  140000.00 |     185000.00 |     10.00 |
+-- | SKU-ELK-0002 | Keyboard USB            | CAT-ELK  | BRD-MTJ  | PCS      | merchandise   |  170000.00 |     225000.00 |     10.00 |
+-- | SKU-MKN-0001 | Kopi Bubuk Arabika 250g | CAT-MKN  | (kosong) | PCS      | merchandise   |   48000.00 |      65000.00 |     24.00 |
+-- | SKU-FRN-0001 | Meja Kerja Kayu 120cm   | CAT-FRN  | BRD-KJM  | PCS      | finished_good | 1250000.00 |    1850000.00 |      5.00 |
+-- | SKU-RM-0001  | Papan Kayu Jati 2m      | CAT-RM   | (kosong) | PCS      | raw_material  |  350000.00 |          0.00 |     40.00 |
+-- | SKU-RM-0002  | Sekrup Kayu 4cm         | CAT-RM   | (kosong) | KG       | raw_material  |   60000.00 |          0.00 |      5.00 |
+-- | SKU-RM-0003  | Pernis Kayu             | CAT-RM   | (kosong) | LTR      | raw_material  |   95000.00 |          0.00 |     10.00 |
+-- +--------------+-------------------------+----------+----------+----------+---------------+------------+---------------+-----------+
+--
+-- Tabel referensi contoh data (lanjutan, kolom lain dari baris yang sama):
+--
+-- +--------------+---------------+----------+-------------+-------------+-------------+----------------+-----------+
+-- | sku          | barcode       | tax_code | weight_gram | reorder_qty | is_sellable | is_purchasable | is_active |
+-- +--------------+---------------+----------+-------------+-------------+-------------+----------------+-----------+
+-- | SKU-ATK-0001 | 8991234500010 | PPN11    |       12500 |       50.00 | true        | true           | true      |
+-- | SKU-ATK-0002 | 8991234500027 | PPN11    |          10 |      288.00 | true        | true           | true      |
+-- | SKU-ELK-0001 | 8991234501017 | PPN11    |          90 |       20.00 | true        | true           | true      |
+-- | SKU-ELK-0002 | 8991234501024 | PPN11    |         450 |       20.00 | true        | true           | true      |
+-- | SKU-MKN-0001 | 8991234502014 | PPN11    |         260 |       48.00 | true        | true           | true      |
+-- | SKU-FRN-0001 | 8991234503011 | PPN11    |       25000 |       10.00 | true        | false          | true      |
+-- | SKU-RM-0001  | (kosong)      | PPN11    |       18000 |       80.00 | false       | true           | true      |
+-- | SKU-RM-0002  | (kosong)      | PPN11    |        1000 |       10.00 | false       | true           | true      |
+-- | SKU-RM-0003  | (kosong)      | PPN11    |         950 |       20.00 | false       | true           | true      |
+-- +--------------+---------------+----------+-------------+-------------+-------------+----------------+-----------+
+--
+-- SKU-ATK-0001 bersatuan dasar BOX (1 BOX = 5 rim), jadi harga 250000.00 dan
+-- stok dihitung per BOX. SKU-ATK-0002 bersatuan dasar PCS seharga 10000.00
+-- dan dijual juga per BOX isi 12 seharga 110000.00 (harga per satuan lain
+-- disimpan di tabel harga/konversi per produk, bukan di tabel ini).
+-- SKU-FRN-0001 adalah barang jadi: is_purchasable = false karena diproduksi
+-- sendiri dari SKU-RM-0001, SKU-RM-0002 dan SKU-RM-0003 (lihat
+-- bill_of_materials); cost_price-nya standard cost hasil BOM.
+-- Margin kotor SKU-ELK-0001: 185000.00 - 140000.00 = 45000.00 (24.32%).
+--
+-- ----------------------------------------------------------------------------
+-- Catatan penting:
+-- ----------------------------------------------------------------------------
+-- 1. Stok TIDAK disimpan di tabel product: saldo stok per gudang dihitung
+--    dari mutasi (goods_receipt, delivery_order, stock_inbound,
+--    stock_outbound, stock_transfer, stock_adjustment) atau disimpan di
+--    tabel saldo per (product_id, warehouse_id) yang diperbarui dalam
+--    transaksi database yang sama dengan mutasinya.
+-- 2. selling_price dan cost_price di master hanya nilai default. Dokumen
+--    transaksi menyalin harga ke barisnya (unit_price), sehingga perubahan
+--    harga master tidak mengubah dokumen lama. Simpan riwayat harga di tabel
+--    terpisah bila perlu audit perubahan harga.
+-- 3. Harga disimpan sebelum PPN. PPN 11% dihitung di dokumen dari tax_code;
+--    struk POS yang menampilkan harga termasuk PPN menghitungnya saat cetak.
+-- 4. sku tidak boleh diubah setelah dipakai transaksi atau dicetak di label;
+--    produk yang diganti dibuat dengan sku baru dan yang lama dinonaktifkan.
+-- 5. uq_product_barcode mengizinkan banyak baris dengan barcode NULL
+--    (PostgreSQL menganggap NULL berbeda satu sama lain), jadi bahan baku
+--    tanpa barcode tidak bentrok.
+-- 6. Produk service tidak punya stok: aplikasi melewati pengecekan stok dan
+--    min_stock untuk product_type = 'service' (satuan JAM atau PCS).
+-- 7. Mengganti base_uom_id setelah ada stok mengacaukan saldo; kunci kolom
+--    ini di aplikasi begitu produk pernah bertransaksi.
+-- 8. image_url menyimpan URL object storage, bukan file gambar; batasi
+--    ukuran dan jenis file saat upload.
+-- 9. idx_product_updated_at melayani sinkronisasi katalog ke terminal POS
+--    dan marketplace: ambil produk dengan updated_at setelah sinkronisasi
+--    terakhir, karena itu aplikasi wajib mengisi updated_at setiap update.
+-- ============================================================================
+-- END OF EXAMPLE DATA
+-- ============================================================================
