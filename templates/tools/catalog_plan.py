@@ -630,3 +630,82 @@ def size_targets():
         out[tb["name"]] = dict(fields=fields[tb["name"]], fk_indexes=len(fk_idx),
                                other_indexes=other, checks=tb["checks"])
     return out
+
+
+# ------------------------------------------------- numbers, statuses and codes
+# Transactional headers: (prefix, number column, status values). A status of
+# None means the table has no status workflow; a number column of None means
+# the table carries no document number.
+DOCUMENTS = {
+    "quotation": ("QUO", "quotation_number", ["draft", "sent", "accepted", "rejected", "expired"]),
+    "sales_order": ("SO", "order_number", ["draft", "confirmed", "processing", "shipped", "completed", "cancelled"]),
+    "delivery_order": ("DO", "delivery_number", ["draft", "picked", "shipped", "delivered", "cancelled"]),
+    "sales_invoice": ("INV", "invoice_number", ["draft", "issued", "partially_paid", "paid", "cancelled"]),
+    "sales_return": ("SRT", "return_number", ["draft", "approved", "received", "completed", "cancelled"]),
+    "purchase_order": ("PO", "order_number", ["draft", "approved", "sent", "partially_received", "completed", "cancelled"]),
+    "goods_receipt": ("GRN", "receipt_number", ["draft", "received", "posted", "cancelled"]),
+    "purchase_invoice": ("PINV", "invoice_number", ["draft", "posted", "partially_paid", "paid", "cancelled"]),
+    "purchase_return": ("PRT", "return_number", ["draft", "approved", "shipped", "completed", "cancelled"]),
+    "stock_inbound": ("SIN", "inbound_number", ["draft", "posted", "cancelled"]),
+    "stock_outbound": ("SOUT", "outbound_number", ["draft", "posted", "cancelled"]),
+    "stock_transfer": ("STF", "transfer_number", ["draft", "in_transit", "received", "cancelled"]),
+    "stock_adjustment": ("SADJ", "adjustment_number", ["draft", "approved", "posted", "cancelled"]),
+    "cash_receipt": ("RCV", "receipt_number", ["draft", "posted", "cancelled"]),
+    "cash_payment": ("PAY", "payment_number", ["draft", "approved", "posted", "cancelled"]),
+    "attendance": (None, None, None),
+    "leave_request": ("LV", "request_number", ["draft", "submitted", "approved", "rejected", "cancelled"]),
+    "payroll": ("PYR", "payroll_number", ["draft", "calculated", "approved", "paid", "cancelled"]),
+    "journal_entry": ("JV", "journal_number", ["draft", "posted", "reversed"]),
+    "expense_claim": ("EXP", "claim_number", ["draft", "submitted", "approved", "rejected", "paid"]),
+    "bill_of_materials": ("BOM", "bom_number", ["draft", "active", "obsolete"]),
+    "production_order": ("MO", "production_number", ["draft", "released", "in_progress", "completed", "cancelled"]),
+    "work_order": ("WO", "work_order_number", ["open", "in_progress", "on_hold", "completed", "cancelled"]),
+    "quality_check": ("QC", "qc_number", ["pending", "in_progress", "passed", "failed"]),
+    "pos_session": ("SES", "session_number", ["open", "closed", "reconciled"]),
+    "pos_transaction": ("POS", "receipt_number", ["held", "completed", "voided", "refunded"]),
+    "cash_drawer_movement": ("CDM", "movement_number", None),
+    "asset_assignment": ("AAS", "assignment_number", ["assigned", "returned", "lost"]),
+    "asset_maintenance": ("AMT", "maintenance_number", ["scheduled", "in_progress", "completed", "cancelled"]),
+    "asset_depreciation": (None, None, ["draft", "posted"]),
+    "reservation": ("RSV", "reservation_number", ["pending", "confirmed", "checked_in", "checked_out", "cancelled", "no_show"]),
+    "booking_schedule": ("BKG", "booking_number", ["tentative", "confirmed", "completed", "cancelled"]),
+    "appointment": ("APT", "appointment_number", ["scheduled", "confirmed", "completed", "cancelled", "no_show"]),
+    "project": ("PRJ", "project_code", ["planning", "active", "on_hold", "completed", "cancelled"]),
+    "task": ("TSK", "task_number", ["todo", "in_progress", "review", "done", "cancelled"]),
+    "timesheet": ("TS", "timesheet_number", ["draft", "submitted", "approved", "rejected"]),
+    "audit_log": (None, None, None),
+    "activity_log": (None, None, None),
+    "login_log": (None, None, None),
+    "voucher_issuance": (None, "voucher_code", ["active", "redeemed", "expired", "cancelled"]),
+    "voucher_redemption": (None, None, ["applied", "reversed"]),
+    "promo_campaign": ("PRM", "campaign_code", ["draft", "active", "ended", "cancelled"]),
+    "customer_complaint": ("CMP", "complaint_number", ["open", "in_progress", "resolved", "closed"]),
+    "service_ticket": ("TKT", "ticket_number", ["open", "in_progress", "pending_customer", "resolved", "closed"]),
+    "customer_feedback": (None, None, None),
+    "bank_reconciliation": ("BRC", "reconciliation_number", ["draft", "reconciled", "approved"]),
+    "petty_cash": ("PC", "petty_cash_number", ["draft", "approved", "settled", "cancelled"]),
+    "approval_request": ("APR", "request_number", ["pending", "approved", "rejected", "cancelled"]),
+}
+
+# The code column of each master table: the human key that sample rows and
+# code references use. It carries a one-column UNIQUE constraint, or is part
+# of the table's composite UNIQUE key (province, email_template,
+# system_config, status_master).
+MASTER_CODES = {
+    "simple": "simple_code", "dummy": "dummy_code", "country": "country_code",
+    "province": "province_code", "city": "city_code", "currency": "currency_code",
+    "tax": "tax_code", "chart_of_accounts": "account_code", "bank": "bank_code",
+    "payment_method": "payment_method_code", "company": "company_code",
+    "branch": "branch_code", "department": "department_code",
+    "job_title": "job_title_code", "employee": "employee_code",
+    "customer": "customer_code", "supplier": "supplier_code", "contact": "contact_code",
+    "user_account": "username", "role": "role_code", "category": "category_code",
+    "brand": "brand_code", "product": "sku", "uom": "uom_code",
+    "warehouse": "warehouse_code", "religion": "religion_code",
+    "language": "language_code", "document_type": "document_type_code",
+    "visitors": "visitor_code", "asset": "asset_code", "app_setting": "setting_key",
+    "system_config": "config_key", "feature_flag": "flag_key",
+    "email_template": "template_code", "notification_setting": None, "holiday": None,
+    "fiscal_period": "period_code", "status_master": "status_code",
+    "guest_book": "visit_number",
+}
