@@ -1,0 +1,263 @@
+#!/usr/bin/env python3
+"""Content checks of the template catalog in templates/.
+
+    check_texts.py                      all checks on every text that exists
+    check_texts.py quotation country    per-text checks of these templates only
+    check_texts.py --only postgres      one check (manifest, texts, node,
+                                        postgres, figures, complete)
+
+Texts that the manifest names but that are not written yet are listed and
+skipped. With --complete (or KELVO_CATALOG_COMPLETE=1) the catalog must hold
+every text, and the catalog-wide figures that need all texts are asserted.
+Exit status: 0 passed, 1 problems found, 77 check skipped (complete while the
+switch is off).
+"""
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+# The checks run from the source tree; keep it free of bytecode caches.
+sys.dont_write_bytecode = True
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import catalog_checks as checks  # noqa: E402
+from figures import figure_table  # noqa: E402
+from postgres_server import Server, ServerError, find_binaries  # noqa: E402
+
+SKIPPED = 77
+CHECKS = ["manifest", "texts", "node", "postgres", "figures", "complete"]
+
+
+def switched_on(value):
+    return str(value).strip().lower() in ("1", "on", "true", "yes")
+
+
+def selected_templates(cat, names):
+    if not names:
+        return list(cat.templates)
+    unknown = [n for n in names if n not in cat.by_name]
+    if unknown:
+        raise SystemExit(f"unknown templates: {', '.join(unknown)}")
+    return [cat.by_name[n] for n in names]
+
+
+def report_pending(cat, templates):
+    missing = [p for t in templates for p in [t["file"]] + list(t["kelvo_files"])
+               if not cat.exists(p)]
+    if missing:
+        print(f"not written yet ({len(missing)} of "
+              f"{sum(1 + len(t['kelvo_files']) for t in templates)} texts): " + ", ".join(missing))
+    return missing
+
+
+def run_manifest(cat, templates, complete):
+    problems = checks.check_manifest(cat)
+    more, foreign, checked = checks.check_references_against_texts(cat, complete)
+    problems += more
+    total = sum(len(t["references"]) for t in cat.templates)
+    print(f"references checked against written texts: {checked} of {total}; "
+          f"held by a column of another name: {foreign}")
+    return problems
+
+
+def run_texts(cat, templates, complete):
+    problems = []
+    for t in templates:
+        doc = cat.sql(t)
+        if doc is not None:
+            problems += checks.check_encoding(t["file"], cat.read_bytes(t["file"]), sql=True)
+            problems += checks.check_sql_text(cat, t)
+        for position, relative in enumerate(t["kelvo_files"]):
+            if cat.kelvo(t, position) is not None:
+                problems += checks.check_encoding(relative, cat.read_bytes(relative), sql=False)
+                problems += checks.check_kelvo_text(cat, t, position)
+    problems += checks.check_global_names(cat)
+    return problems
+
+
+def run_node(cat, templates, node):
+    files = [(t, position, relative) for t in templates
+             for position, relative in enumerate(t["kelvo_files"]) if cat.exists(relative)]
+    if not files:
+        print("no kelvo text written yet")
+        return []
+    if not node:
+        return ["node: Node.js not found (install the nodejs package)"]
+    result = subprocess.run([node, os.path.join(HERE, "eval_kelvo.js")]
+                            + [cat.path(relative) for _, _, relative in files],
+                            capture_output=True, text=True, timeout=300)
+    if result.returncode != 0:
+        return [f"node: evaluation failed: {result.stderr.strip()}"]
+    evaluated = json.loads(result.stdout, object_pairs_hook=lambda pairs: ("obj", pairs))
+    problems = []
+    for (t, position, relative), entry in zip(files, evaluated):
+        fields = dict(entry[1])
+        table = t["tables"][position]
+        if "error" in fields:
+            problems.append(f"{relative}: Node.js cannot evaluate it: {fields['error']}")
+            continue
+        if fields.get("name") != table:
+            problems.append(f"{relative}: defineModel is called with {fields.get('name')!r}, "
+                            f"expected {table!r}")
+        k = cat.kelvo(t, position)
+        if k.complete and fields.get("definition") != k.model():
+            problems.append(f"{relative}: the object Node.js builds differs from the text as read "
+                            "by its grammar")
+    print(f"kelvo texts evaluated by Node.js: {len(files)}")
+    return problems
+
+
+def run_postgres(cat, templates):
+    present = [t["name"] for t in cat.templates
+               if cat.sql(t) is not None and cat.sql(t).complete]
+    if not present:
+        print("no SQL text written yet")
+        return []
+    try:
+        order = checks.application_order(cat, present)
+    except ValueError as e:
+        return [f"postgres: {e}"]
+    bindir = find_binaries()
+    if bindir is None:
+        return ["postgres: initdb, pg_ctl and psql not found under /usr/lib/postgresql/*/bin "
+                "(install the postgresql package)"]
+    stand_ins = {}
+    for name in order:
+        for tb in cat.sql(cat.by_name[name]).tables:
+            for _, _, target, target_col, _, _ in tb.fks:
+                owner = cat.owner.get(target)
+                if owner and owner not in present:
+                    stand_ins[target] = target_col
+    problems = []
+    try:
+        with Server(bindir) as server:
+            ok, _, err = server.psql("postgres", "CREATE DATABASE catalog")
+            if not ok:
+                return [f"postgres: cannot create the database: {err}"]
+            for table, column in stand_ins.items():
+                ok, _, err = server.psql("catalog", f"CREATE TABLE {table} ({column} VARCHAR(36) PRIMARY KEY)")
+                if not ok:
+                    problems.append(f"postgres: stand-in table {table}: {err}")
+            if stand_ins:
+                print("stand-in tables for texts not written yet: " + ", ".join(sorted(stand_ins)))
+            for name in order:
+                t = cat.by_name[name]
+                ok, _, err = server.psql("catalog", file=cat.path(t["file"]))
+                if not ok:
+                    problems.append(f"{t['file']}: PostgreSQL rejects it: {err}")
+            problems += compare_with_database(cat, server, order)
+    except ServerError as e:
+        problems.append(f"postgres: {e}")
+    print(f"SQL texts applied in foreign-key order: {len(order)} ({', '.join(order)})")
+    return problems
+
+
+def compare_with_database(cat, server, order):
+    """What the server built must be what the texts were read as."""
+    problems = []
+    ok, out, err = server.psql("catalog", """
+        SELECT c.table_name, c.column_name, c.ordinal_position
+        FROM information_schema.columns c
+        WHERE c.table_schema = 'public' ORDER BY c.table_name, c.ordinal_position""")
+    if not ok:
+        return [f"postgres: {err}"]
+    columns = {}
+    for row in out.splitlines():
+        table, column, _ = row.split("|")
+        columns.setdefault(table, []).append(column)
+    ok, out, err = server.psql("catalog", """
+        SELECT conrelid::regclass::text, conname FROM pg_constraint
+        WHERE connamespace = 'public'::regnamespace AND contype IN ('u', 'c', 'f')
+        UNION ALL
+        SELECT tablename, indexname FROM pg_indexes
+        WHERE schemaname = 'public' AND indexname LIKE 'idx\\_%'""")
+    if not ok:
+        return [f"postgres: {err}"]
+    names = {}
+    for row in out.splitlines():
+        table, name = row.split("|")
+        names.setdefault(table, set()).add(name)
+    for name in order:
+        t = cat.by_name[name]
+        for tb in cat.sql(t).tables:
+            want_columns = [c.name for c in tb.columns]
+            if columns.get(tb.name) != want_columns:
+                problems.append(f"{t['file']}: {tb.name}: the server holds columns "
+                                f"{columns.get(tb.name)}, the text was read as {want_columns}")
+            want_names = ({u[0] for u in tb.uniques} | {c[0] for c in tb.checks}
+                          | {f[0] for f in tb.fks} | {i[0] for i in tb.indexes})
+            if names.get(tb.name, set()) != want_names:
+                problems.append(f"{t['file']}: {tb.name}: the server holds constraints and indexes "
+                                f"{sorted(names.get(tb.name, set()))}, the text was read as "
+                                f"{sorted(want_names)}")
+    return problems
+
+
+def run_complete(cat, complete):
+    missing = cat.missing()
+    total = sum(1 + len(t["kelvo_files"]) for t in cat.templates)
+    if not complete:
+        print(f"catalog completeness is switched off; {total - len(missing)} of {total} texts written")
+        if missing:
+            print("not written yet: " + ", ".join(missing))
+        return None
+    return [f"{p}: named by the manifest but not written" for p in missing]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("templates", nargs="*", help="templates to check (default: all)")
+    parser.add_argument("--root", default=os.path.join(HERE, "..", "..", "templates"),
+                        help="the catalog directory (default: templates/ of this checkout)")
+    parser.add_argument("--only", choices=CHECKS, help="run one check")
+    parser.add_argument("--node", default=shutil.which("node") or shutil.which("nodejs"),
+                        help="the Node.js program")
+    parser.add_argument("--complete", action="store_true",
+                        default=switched_on(os.environ.get("KELVO_CATALOG_COMPLETE", "")),
+                        help="require every text the manifest names")
+    parser.add_argument("--skip-postgres", action="store_true", help="leave out the database check")
+    args = parser.parse_args()
+
+    cat = checks.Catalog(os.path.abspath(args.root))
+    templates = selected_templates(cat, args.templates)
+    wanted = [args.only] if args.only else [c for c in CHECKS if c != "complete"] + (
+        ["complete"] if args.complete else [])
+    if args.skip_postgres and "postgres" in wanted and not args.only:
+        wanted.remove("postgres")
+    if args.only not in ("complete", "figures"):
+        report_pending(cat, templates)
+
+    problems = []
+    skipped = False
+    for check in wanted:
+        if check == "manifest":
+            found = run_manifest(cat, templates, args.complete)
+        elif check == "texts":
+            found = run_texts(cat, templates, args.complete)
+        elif check == "node":
+            found = run_node(cat, templates, args.node)
+        elif check == "postgres":
+            found = run_postgres(cat, templates)
+        elif check == "figures":
+            print(figure_table(cat))
+            found = []
+        else:
+            found = run_complete(cat, args.complete)
+            if found is None:
+                skipped = True
+                found = []
+        problems += found
+    for p in problems:
+        print(p)
+    if problems:
+        print(f"{len(problems)} problem(s)")
+        return 1
+    return SKIPPED if skipped and args.only == "complete" else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
