@@ -1,0 +1,156 @@
+-- ============================================================================
+-- BRANCH TABLE TEMPLATE
+-- ============================================================================
+-- Version: 1.0
+-- Created: 2026-05-20
+-- Updated: 2026-05-20
+-- Description: Master cabang atau lokasi operasional per perusahaan: kantor
+--              pusat, cabang penjualan, outlet dan pabrik, dengan NITKU, alamat
+--              dan tanggal mulai beroperasi.
+-- Schema: public
+-- ============================================================================
+--
+-- ----------------------------------------------------------------------------
+-- NOTES:
+-- ----------------------------------------------------------------------------
+-- Urutan pembuatan: tabel company harus sudah ada sebelum script ini
+-- dijalankan; branch dibuat sebelum warehouse dan pos_session yang menunjuk ke
+-- sini. Urutan insert: company lebih dulu, lalu branch. Perusahaan yang masih
+-- punya cabang tidak bisa dihapus (RESTRICT), dan cabang yang dipakai gudang
+-- atau sesi kasir juga tidak bisa dihapus; tutup cabang dengan is_active =
+-- FALSE. Kota disimpan sebagai city_code tanpa foreign key.
+--
+-- Relasi:
+--   company_id → company.company_id (RESTRICT, NOT NULL)
+-- ============================================================================
+
+-- Drop tables if exists (in reverse order of dependencies)
+DROP TABLE IF EXISTS branch CASCADE;
+
+-- ============================================================================
+-- MASTER TABLES
+-- ============================================================================
+
+-- ----------------------------------------------------------------------------
+-- Table: branch
+-- Description: Lokasi operasional (kantor, cabang, outlet, pabrik) perusahaan
+-- ----------------------------------------------------------------------------
+CREATE TABLE branch (
+    branch_id    VARCHAR(36) PRIMARY KEY,
+    company_id   VARCHAR(36) NOT NULL,
+    branch_code  VARCHAR(20) NOT NULL,
+    branch_name  VARCHAR(100) NOT NULL,
+    branch_type  VARCHAR(20) NOT NULL DEFAULT 'branch',
+    nitku        VARCHAR(30),
+    address      VARCHAR(255),
+    city_code    VARCHAR(20),
+    postal_code  VARCHAR(10),
+    phone        VARCHAR(20),
+    opening_date DATE,
+    is_active    BOOLEAN NOT NULL DEFAULT TRUE,
+    created_at   TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
+    created_by   VARCHAR(70),
+    updated_at   TIMESTAMP,
+    updated_by   VARCHAR(70),
+
+    CONSTRAINT uq_branch_code UNIQUE (branch_code),
+    CONSTRAINT uq_branch_nitku UNIQUE (nitku),
+    CONSTRAINT chk_branch_type CHECK (branch_type IN ('head_office', 'branch', 'outlet', 'factory')),
+
+    CONSTRAINT fk_branch_company FOREIGN KEY (company_id)
+        REFERENCES company(company_id) ON DELETE RESTRICT
+);
+
+CREATE INDEX idx_branch_company ON branch(company_id);
+CREATE INDEX idx_branch_name ON branch(branch_name);
+CREATE INDEX idx_branch_city ON branch(city_code);
+
+-- ============================================================================
+-- END OF SCHEMA
+-- ============================================================================
+
+-- ============================================================================
+-- CONTOH DATA
+-- ============================================================================
+--
+-- Penjelasan kolom utama:
+--   company_id   : perusahaan pemilik cabang; laporan per cabang dijumlahkan
+--                  ke perusahaannya
+--   branch_code  : kode cabang format BR-<KOTA>-NN (BR-JKT-01), unik di
+--                  seluruh perusahaan; dipakai karyawan, gudang dan kasir
+--                  sebagai penanda lokasi
+--   branch_type  : head_office (kantor pusat, satu per perusahaan), branch
+--                  (cabang penjualan), outlet (toko/kasir) atau factory
+--                  (pabrik)
+--   nitku        : Nomor Identitas Tempat Kegiatan Usaha, 22 digit: NPWP 16
+--                  digit perusahaan diikuti 6 digit urut tempat usaha (000000
+--                  untuk kantor pusat); dipakai di faktur pajak dan bukti
+--                  potong sejak 2024
+--   city_code    : kota lokasi cabang (kode dari master city); zona waktu
+--                  cabang diturunkan dari kota ini
+--   opening_date : tanggal cabang mulai beroperasi; laporan perbandingan
+--                  penjualan antar cabang memakai tanggal ini untuk cabang
+--                  baru
+--   is_active    : FALSE untuk cabang yang sudah ditutup; transaksi lamanya
+--                  tetap bisa dilaporkan
+--
+-- ----------------------------------------------------------------------------
+-- Prasyarat data master (HARUS di-seed lebih dulu):
+-- ----------------------------------------------------------------------------
+--   company : COMP-001 (PT Sinar Niaga Nusantara), COMP-002 (PT Sinar Kayu
+--             Lestari), COMP-003 (CV Sinar Niaga Bali)
+--   city    : 3171, 3273, 3578, 5171 (sebagai city_code, tanpa foreign key)
+--
+-- Tabel referensi contoh data (identitas cabang):
+-- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
+--
+-- +----------+-------------+-------------------------+-------------+------------------------+--------------+-----------+
+-- | company  | branch_code | branch_name             | branch_type | nitku                  | opening_date | is_active |
+-- +----------+-------------+-------------------------+-------------+------------------------+--------------+-----------+
+-- | COMP-001 | BR-JKT-01   | Kantor Pusat Jakarta    | head_office | 0012345678012000000000 | 2015-03-02   | true      |
+-- | COMP-001 | BR-SBY-01   | Cabang Surabaya         | branch      | 0012345678012000000001 | 2018-07-16   | true      |
+-- | COMP-001 | BR-BDG-01   | Cabang Bandung          | branch      | 0012345678012000000002 | 2021-02-01   | true      |
+-- | COMP-002 | BR-SBY-02   | Pabrik Rungkut Surabaya | factory     | 0023456789614000000000 | 2019-10-01   | true      |
+-- | COMP-003 | BR-DPS-01   | Outlet Denpasar         | outlet      | 0034567890901000000000 | 2023-06-05   | true      |
+-- +----------+-------------+-------------------------+-------------+------------------------+--------------+-----------+
+--
+-- Tabel referensi contoh data (alamat dan kontak):
+--
+-- +-------------+---------------------------------+-----------+-------------+--------------+
+-- | branch_code | address                         | city_code | postal_code | phone        |
+-- +-------------+---------------------------------+-----------+-------------+--------------+
+-- | BR-JKT-01   | Jl. Kebon Sirih No. 45, Menteng |      3171 |       10340 | 021-31905678 |
+-- | BR-SBY-01   | Jl. Basuki Rahmat No. 120       |      3578 |       60271 | 031-5478899  |
+-- | BR-BDG-01   | Jl. Asia Afrika No. 77          |      3273 |       40112 | 022-4231567  |
+-- | BR-SBY-02   | Jl. Rungkut Industri III No. 18 |      3578 |       60293 | 031-8431122  |
+-- | BR-DPS-01   | Jl. Teuku Umar No. 88           |      5171 |       80113 | 0361-224455  |
+-- +-------------+---------------------------------+-----------+-------------+--------------+
+--
+-- BR-JKT-01, BR-SBY-01 dan BR-BDG-01 adalah cabang COMP-001 yang dipakai
+-- contoh data warehouse, employee dan pos_session. Alamat BR-JKT-01 sama
+-- dengan alamat terdaftar perusahaan karena kantor pusat berada di domisili
+-- NPWP.
+--
+-- ----------------------------------------------------------------------------
+-- Catatan penting:
+-- ----------------------------------------------------------------------------
+-- 1. company_id memakai ON DELETE RESTRICT: cabang adalah bagian dari struktur
+--    perusahaan, bukan data yang ikut terhapus. Menutup cabang berarti
+--    is_active = FALSE dan memindahkan stok gudangnya lebih dulu.
+-- 2. Satu perusahaan sebaiknya punya tepat satu head_office. Aturan lintas
+--    baris ini tidak bisa ditulis sebagai CHECK; jaga di aplikasi.
+-- 3. nitku dibuat unik tetapi boleh kosong untuk cabang yang belum didaftarkan
+--    ke DJP (misalnya outlet sementara). NPWP 16 digit di dalam NITKU harus
+--    sama dengan NPWP perusahaan induknya; validasi di aplikasi.
+-- 4. branch_code dipakai sebagai teks oleh master lain (employee.branch_code)
+--    dan sebagai foreign key branch_id oleh warehouse dan pos_session. Jangan
+--    mengganti kodenya setelah dipakai.
+-- 5. Index idx_branch_company melayani daftar cabang per perusahaan dan
+--    pemeriksaan RESTRICT saat company dihapus; idx_branch_city untuk laporan
+--    per kota.
+-- 6. Jam operasional, kapasitas dan data lain yang berbeda per jenis lokasi
+--    lebih baik disimpan di tabel turunan (branch_outlet_setting) daripada
+--    menambah kolom yang kosong untuk sebagian besar baris.
+-- ============================================================================
+-- END OF EXAMPLE DATA
+-- ============================================================================

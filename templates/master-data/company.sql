@@ -1,0 +1,133 @@
+-- ============================================================================
+-- COMPANY TABLE TEMPLATE
+-- ============================================================================
+-- Version: 1.0
+-- Created: 2026-05-20
+-- Updated: 2026-05-20
+-- Description: Master perusahaan (legal entity) untuk aplikasi multi-company:
+--              identitas hukum dan pajak (NPWP, NIB, status PKP), alamat
+--              kantor terdaftar, kontak dan mata uang pembukuan.
+-- Schema: public
+-- ============================================================================
+
+-- Drop tables if exists
+DROP TABLE IF EXISTS company CASCADE;
+
+-- ============================================================================
+-- MASTER TABLES
+-- ============================================================================
+
+-- ----------------------------------------------------------------------------
+-- Table: company
+-- Description: Badan usaha yang memiliki pembukuan dan NPWP sendiri
+-- ----------------------------------------------------------------------------
+CREATE TABLE company (
+    company_id         VARCHAR(36) PRIMARY KEY,
+    company_code       VARCHAR(20) NOT NULL,
+    company_name       VARCHAR(100) NOT NULL,
+    npwp               VARCHAR(20),
+    nib                VARCHAR(20),
+    is_pkp             BOOLEAN NOT NULL DEFAULT FALSE,
+    address            VARCHAR(255),
+    city_code          VARCHAR(20),
+    postal_code        VARCHAR(10),
+    phone              VARCHAR(20),
+    email              VARCHAR(100),
+    website            VARCHAR(100),
+    base_currency_code VARCHAR(10) NOT NULL DEFAULT 'IDR',
+    is_active          BOOLEAN NOT NULL DEFAULT TRUE,
+    created_at         TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
+    created_by         VARCHAR(70),
+    updated_at         TIMESTAMP,
+    updated_by         VARCHAR(70),
+
+    CONSTRAINT uq_company_code UNIQUE (company_code),
+    CONSTRAINT uq_company_npwp UNIQUE (npwp)
+);
+
+CREATE INDEX idx_company_name ON company(company_name);
+
+-- ============================================================================
+-- END OF SCHEMA
+-- ============================================================================
+
+-- ============================================================================
+-- CONTOH DATA
+-- ============================================================================
+--
+-- Penjelasan kolom utama:
+--   company_code       : kode perusahaan (COMP-001), unik; dipakai di laporan
+--                        konsolidasi dan sebagai awalan nomor dokumen bila
+--                        perlu
+--   company_name       : nama resmi sesuai akta pendirian, termasuk bentuk
+--                        badan usaha (PT, CV) dan Tbk bila ada
+--   npwp               : NPWP badan dalam format 15 digit bertitik
+--                        (01.234.567.8-012.000); unik, karena satu NPWP adalah
+--                        satu wajib pajak. Lihat catatan tentang NPWP 16 digit
+--   nib                : Nomor Induk Berusaha dari OSS, 13 digit; pengganti
+--                        TDP dan SIUP
+--   is_pkp             : TRUE bila perusahaan dikukuhkan sebagai Pengusaha
+--                        Kena Pajak dan wajib menerbitkan faktur pajak (PPN)
+--                        atas penjualannya
+--   address            : alamat kantor terdaftar (domisili) sesuai NPWP;
+--                        alamat cabang disimpan di master branch
+--   city_code          : kode kota dari master city (3171 Jakarta Pusat),
+--                        tanpa foreign key; provinsi diturunkan dari kota
+--   base_currency_code : mata uang pembukuan (kode dari master currency);
+--                        semua saldo buku besar perusahaan ini dicatat dalam
+--                        mata uang ini
+--   is_active          : FALSE untuk entitas yang sudah dibubarkan atau
+--                        digabung; data historisnya tetap tersimpan
+--
+-- Tabel referensi contoh data (identitas dan pajak):
+--
+-- +--------------+--------------------------+----------------------+---------------+--------+--------------------+-----------+
+-- | company_code | company_name             | npwp                 | nib           | is_pkp | base_currency_code | is_active |
+-- +--------------+--------------------------+----------------------+---------------+--------+--------------------+-----------+
+-- | COMP-001     | PT Sinar Niaga Nusantara | 01.234.567.8-012.000 | 9120001234567 | true   | IDR                | true      |
+-- | COMP-002     | PT Sinar Kayu Lestari    | 02.345.678.9-614.000 | 9120002345678 | true   | IDR                | true      |
+-- | COMP-003     | CV Sinar Niaga Bali      | 03.456.789.0-901.000 | 8120003456789 | false  | IDR                | true      |
+-- +--------------+--------------------------+----------------------+---------------+--------+--------------------+-----------+
+--
+-- Tabel referensi contoh data (alamat dan kontak):
+--
+-- +--------------+---------------------------------+-----------+-------------+--------------+-----------------------+----------------------+
+-- | company_code | address                         | city_code | postal_code | phone        | email                 | website              |
+-- +--------------+---------------------------------+-----------+-------------+--------------+-----------------------+----------------------+
+-- | COMP-001     | Jl. Kebon Sirih No. 45, Menteng |      3171 |       10340 | 021-31905678 | info@sinarniaga.co.id | www.sinarniaga.co.id |
+-- | COMP-002     | Jl. Rungkut Industri III No. 18 |      3578 |       60293 | 031-8431122  | admin@sinarkayu.co.id | www.sinarkayu.co.id  |
+-- | COMP-003     | Jl. Teuku Umar No. 88           |      5171 |       80113 | 0361-224455  | bali@sinarniaga.co.id | (kosong)             |
+-- +--------------+---------------------------------+-----------+-------------+--------------+-----------------------+----------------------+
+--
+-- COMP-001 adalah perusahaan yang dipakai semua contoh data template lain
+-- (cabang BR-JKT-01, BR-SBY-01, BR-BDG-01, karyawan, customer, dokumen
+-- transaksi). COMP-002 adalah anak usaha produksi furnitur di Surabaya dan
+-- COMP-003 contoh badan usaha kecil yang belum dikukuhkan sebagai PKP: faktur
+-- penjualannya tanpa PPN.
+--
+-- ----------------------------------------------------------------------------
+-- Catatan penting:
+-- ----------------------------------------------------------------------------
+-- 1. Sejak 2024 DJP memakai NPWP 16 digit: untuk wajib pajak badan berupa
+--    angka 0 diikuti 15 digit NPWP lama (0012345678012000). Simpan bentuk yang
+--    dipakai e-Faktur dan bukti potong perusahaan Anda secara konsisten; bila
+--    keduanya dibutuhkan, tambahkan kolom npwp16 daripada mengubah isi kolom
+--    ini.
+-- 2. npwp dibuat unik tetapi boleh kosong (NULL) untuk entitas yang NPWP-nya
+--    belum terbit; PostgreSQL mengizinkan banyak NULL dalam kunci unik.
+-- 3. Tabel lain yang memerlukan perusahaan memakai company_id sebagai foreign
+--    key (branch.company_id dengan ON DELETE RESTRICT): perusahaan yang masih
+--    punya cabang tidak bisa dihapus. Nonaktifkan dengan is_active = FALSE.
+-- 4. base_currency_code tidak boleh diubah setelah ada jurnal; perubahan mata
+--    uang pembukuan berarti migrasi saldo, bukan sekadar edit master.
+-- 5. is_pkp menentukan apakah dokumen penjualan memakai kode pajak PPN11 atau
+--    tanpa pajak; tanggal pengukuhan PKP dan nomor seri faktur pajak disimpan
+--    di pengaturan pajak, bukan di master ini.
+-- 6. city_code dan base_currency_code adalah kode tanpa foreign key agar
+--    master perusahaan bisa di-seed lebih dulu saat instalasi; aplikasi
+--    memvalidasi kode itu terhadap master city dan currency.
+-- 7. Untuk aplikasi satu perusahaan, tabel ini tetap berguna sebagai satu
+--    baris profil perusahaan yang dicetak di kop dokumen (alamat, NPWP, logo).
+-- ============================================================================
+-- END OF EXAMPLE DATA
+-- ============================================================================
