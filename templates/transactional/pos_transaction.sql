@@ -1,0 +1,262 @@
+-- ============================================================================
+-- POS TRANSACTION TABLE TEMPLATE (Master-Detail)
+-- ============================================================================
+-- Version: 1.0
+-- Created: 2026-05-20
+-- Updated: 2026-05-20
+-- Description: Transaksi kasir (struk POS) dalam satu sesi kasir: header
+--              berisi sesi, customer member, metode bayar, total, uang
+--              diterima dan kembalian; item berisi produk, qty, harga dan
+--              diskon per baris.
+-- Schema: public
+-- ============================================================================
+--
+-- ----------------------------------------------------------------------------
+-- NOTES:
+-- ----------------------------------------------------------------------------
+-- Urutan pembuatan: master customer, payment_method, product dan uom serta
+-- template pos_session harus sudah ada sebelum script ini dijalankan;
+-- pos_transaction dibuat sebelum pos_transaction_item.
+-- Urutan insert: sesi kasir harus open lebih dulu, lalu header struk, lalu
+-- baris item hasil scan barcode.
+--
+-- Menghapus pos_transaction ikut menghapus semua itemnya (CASCADE), tetapi
+-- struk yang sudah completed tidak pernah dihapus: batalkan lewat status
+-- voided atau refunded agar nomor struk tetap berurutan untuk audit pajak.
+-- Sesi, customer, metode bayar, produk dan uom yang sudah dipakai struk tidak
+-- bisa dihapus (RESTRICT). customer_id boleh kosong untuk pembeli umum
+-- (walk-in customer) yang tidak mendaftar sebagai member.
+--
+-- Relasi pos_transaction:
+--   pos_session_id → pos_session.pos_session_id (RESTRICT, NOT NULL)
+--   customer_id → customer.customer_id (RESTRICT, nullable)
+--   payment_method_id → payment_method.payment_method_id (RESTRICT, NOT NULL)
+--
+-- Relasi pos_transaction_item:
+--   pos_transaction_id → pos_transaction.pos_transaction_id (CASCADE, NOT NULL)
+--   product_id → product.product_id (RESTRICT, NOT NULL)
+--   uom_id → uom.uom_id (RESTRICT, NOT NULL)
+-- ============================================================================
+
+-- Drop tables if exists (in reverse order of dependencies)
+DROP TABLE IF EXISTS pos_transaction_item CASCADE;
+DROP TABLE IF EXISTS pos_transaction CASCADE;
+
+-- ============================================================================
+-- TRANSACTION TABLES
+-- ============================================================================
+
+-- ----------------------------------------------------------------------------
+-- Table: pos_transaction (HEADER)
+-- Description: Header struk kasir beserta pembayarannya
+-- ----------------------------------------------------------------------------
+CREATE TABLE pos_transaction (
+    pos_transaction_id VARCHAR(36) PRIMARY KEY,
+    receipt_number     VARCHAR(20) NOT NULL,
+    transaction_at     TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
+    pos_session_id     VARCHAR(36) NOT NULL,
+    customer_id        VARCHAR(36),
+    payment_method_id  VARCHAR(36) NOT NULL,
+    payment_reference  VARCHAR(50),
+    subtotal           NUMERIC(15,2) NOT NULL DEFAULT 0,
+    discount_amount    NUMERIC(15,2) NOT NULL DEFAULT 0,
+    tax_amount         NUMERIC(15,2) NOT NULL DEFAULT 0,
+    total_amount       NUMERIC(15,2) NOT NULL DEFAULT 0,
+    paid_amount        NUMERIC(15,2) NOT NULL DEFAULT 0,
+    change_amount      NUMERIC(15,2) NOT NULL DEFAULT 0,
+    status             VARCHAR(20) NOT NULL DEFAULT 'held',
+    void_reason        VARCHAR(500),
+    notes              VARCHAR(255),
+    created_at         TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
+    created_by         VARCHAR(70),
+    updated_at         TIMESTAMP,
+    updated_by         VARCHAR(70),
+
+    CONSTRAINT uq_pos_transaction_receipt_number UNIQUE (receipt_number),
+    CONSTRAINT chk_pos_transaction_total_amount CHECK (total_amount >= 0),
+    CONSTRAINT chk_pos_transaction_paid_amount CHECK (paid_amount >= 0),
+    CONSTRAINT chk_pos_transaction_change_amount CHECK (change_amount >= 0),
+    CONSTRAINT chk_pos_transaction_status CHECK (status IN ('held', 'completed', 'voided', 'refunded')),
+
+    CONSTRAINT fk_pos_transaction_pos_session FOREIGN KEY (pos_session_id)
+        REFERENCES pos_session(pos_session_id) ON DELETE RESTRICT,
+    CONSTRAINT fk_pos_transaction_customer FOREIGN KEY (customer_id)
+        REFERENCES customer(customer_id) ON DELETE RESTRICT,
+    CONSTRAINT fk_pos_transaction_payment_method FOREIGN KEY (payment_method_id)
+        REFERENCES payment_method(payment_method_id) ON DELETE RESTRICT
+);
+
+CREATE INDEX idx_pos_transaction_pos_session ON pos_transaction(pos_session_id);
+CREATE INDEX idx_pos_transaction_customer ON pos_transaction(customer_id);
+CREATE INDEX idx_pos_transaction_payment_method ON pos_transaction(payment_method_id);
+CREATE INDEX idx_pos_transaction_at ON pos_transaction(transaction_at);
+CREATE INDEX idx_pos_transaction_status ON pos_transaction(status);
+CREATE INDEX idx_pos_transaction_payment_reference ON pos_transaction(payment_reference);
+
+-- ----------------------------------------------------------------------------
+-- Table: pos_transaction_item (DETAIL)
+-- Description: Baris produk yang di-scan dalam satu struk kasir
+-- ----------------------------------------------------------------------------
+CREATE TABLE pos_transaction_item (
+    pos_transaction_item_id VARCHAR(36) PRIMARY KEY,
+    pos_transaction_id      VARCHAR(36) NOT NULL,
+    line_no                 INTEGER NOT NULL,
+    product_id              VARCHAR(36) NOT NULL,
+    quantity                NUMERIC(15,2) NOT NULL,
+    uom_id                  VARCHAR(36) NOT NULL,
+    unit_price              NUMERIC(15,2) NOT NULL DEFAULT 0,
+    discount_amount         NUMERIC(15,2) NOT NULL DEFAULT 0,
+    line_total              NUMERIC(15,2) NOT NULL DEFAULT 0,
+    created_at              TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
+    created_by              VARCHAR(70),
+    updated_at              TIMESTAMP,
+    updated_by              VARCHAR(70),
+
+    CONSTRAINT uq_pos_transaction_item_line UNIQUE (pos_transaction_id, line_no),
+    CONSTRAINT chk_pos_transaction_item_line_no CHECK (line_no > 0),
+    CONSTRAINT chk_pos_transaction_item_quantity CHECK (quantity > 0),
+    CONSTRAINT chk_pos_transaction_item_unit_price CHECK (unit_price >= 0),
+    CONSTRAINT chk_pos_transaction_item_discount CHECK (discount_amount >= 0),
+
+    CONSTRAINT fk_pos_transaction_item_header FOREIGN KEY (pos_transaction_id)
+        REFERENCES pos_transaction(pos_transaction_id) ON DELETE CASCADE,
+    CONSTRAINT fk_pos_transaction_item_product FOREIGN KEY (product_id)
+        REFERENCES product(product_id) ON DELETE RESTRICT,
+    CONSTRAINT fk_pos_transaction_item_uom FOREIGN KEY (uom_id)
+        REFERENCES uom(uom_id) ON DELETE RESTRICT
+);
+
+CREATE INDEX idx_pos_transaction_item_product ON pos_transaction_item(product_id);
+CREATE INDEX idx_pos_transaction_item_uom ON pos_transaction_item(uom_id);
+
+-- ============================================================================
+-- END OF SCHEMA
+-- ============================================================================
+
+-- ============================================================================
+-- CONTOH DATA
+-- ============================================================================
+--
+-- Penjelasan kolom utama pos_transaction:
+--   receipt_number    : nomor struk, format POS-YYYYMM-NNNN, unik; dicetak di
+--                       struk dan dipakai saat customer menukar atau
+--                       mengembalikan barang
+--   transaction_at    : waktu struk dibuat di terminal (WIB)
+--   pos_session_id    : sesi kasir (shift) tempat struk dibuat; cabang dan
+--                       kasir diambil dari sesi, tidak disalin ke struk
+--   customer_id       : member yang menunjukkan kartu atau nomor HP; kosong
+--                       untuk pembeli umum (walk-in)
+--   payment_method_id : metode bayar struk (CASH, QRIS, DEBIT-CARD, ...)
+--   payment_reference : nomor approval EDC atau referensi QRIS; kosong untuk
+--                       tunai
+--   subtotal          : jumlah line_total semua item
+--   discount_amount   : diskon di level struk (voucher, diskon member),
+--                       nominal
+--   tax_amount        : PPN 11% atas (subtotal - discount_amount)
+--   total_amount      : subtotal - discount_amount + tax_amount; yang harus
+--                       dibayar
+--   paid_amount       : uang yang diterima kasir; untuk non-tunai sama dengan
+--                       total_amount
+--   change_amount     : kembalian = paid_amount - total_amount, hanya untuk
+--                       tunai
+--   void_reason       : alasan void atau refund; wajib diisi untuk status
+--                       voided dan refunded
+--
+-- Penjelasan kolom utama pos_transaction_item:
+--   line_no          : nomor urut baris sesuai urutan scan, unik dalam satu
+--                      struk
+--   quantity, uom_id : jumlah dan satuan jual; PCS untuk eceran, BOX untuk
+--                      grosir
+--   unit_price       : harga jual per satuan uom_id dari master product saat
+--                      scan
+--   discount_amount  : potongan nominal untuk baris ini (promo item, harga
+--                      coret)
+--   line_total       : quantity x unit_price - discount_amount
+--
+-- Status workflow (header):
+--   held      → keranjang masih disusun atau ditahan (customer belum bayar);
+--               item boleh ditambah, diubah dan dihapus
+--   completed → pembayaran diterima dan struk dicetak; stok berkurang dan
+--               angka sesi kasir diperbarui
+--   voided    → dibatalkan supervisor sebelum sesi ditutup, misalnya salah
+--               scan; stok dan angka sesi dikembalikan
+--   refunded  → barang dikembalikan dan uang dikembalikan penuh di sesi yang
+--               sama
+--
+-- ----------------------------------------------------------------------------
+-- Prasyarat data master (HARUS di-seed lebih dulu):
+-- ----------------------------------------------------------------------------
+--   pos_session    : SES-202605-0001 (BR-BDG-01, kasir EMP-0005 Agus Setiawan)
+--   customer       : CUST-0003 (Budi Santoso), CUST-0004 (Toko Berkah Jaya)
+--   payment_method : CASH, QRIS, DEBIT-CARD
+--   product        : SKU-ATK-0001, SKU-ATK-0002, SKU-ELK-0001, SKU-ELK-0002,
+--                    SKU-MKN-0001
+--   uom            : PCS, BOX
+--
+-- Tabel referensi contoh data (pos_transaction, sesi SES-202605-0001):
+-- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
+--
+-- +-----------------+------------------+-----------+----------------+-----------+-----------------+------------+--------------+-------------+---------------+-----------+
+-- | receipt_number  | transaction_at   | customer  | payment_method | subtotal  | discount_amount | tax_amount | total_amount | paid_amount | change_amount | status    |
+-- +-----------------+------------------+-----------+----------------+-----------+-----------------+------------+--------------+-------------+---------------+-----------+
+-- | POS-202605-0001 | 2026-05-04 09:15 | (kosong)  | CASH           |  20000.00 |            0.00 |    2200.00 |     22200.00 |    50000.00 |      27800.00 | completed |
+-- | POS-202605-0002 | 2026-05-04 10:02 | CUST-0003 | QRIS           | 385000.00 |            0.00 |   42350.00 |    427350.00 |   427350.00 |          0.00 | completed |
+-- | POS-202605-0003 | 2026-05-04 11:30 | CUST-0004 | DEBIT-CARD     | 500000.00 |        10000.00 |   53900.00 |    543900.00 |   543900.00 |          0.00 | completed |
+-- | POS-202605-0004 | 2026-05-04 13:45 | (kosong)  | CASH           |  65000.00 |            0.00 |    7150.00 |     72150.00 |        0.00 |          0.00 | voided    |
+-- | POS-202605-0005 | 2026-05-04 13:47 | (kosong)  | CASH           | 195000.00 |            0.00 |   21450.00 |    216450.00 |   220000.00 |       3550.00 | completed |
+-- | POS-202605-0006 | 2026-05-04 14:20 | CUST-0003 | CASH           | 185000.00 |            0.00 |   20350.00 |    205350.00 |   210000.00 |       4650.00 | refunded  |
+-- | POS-202605-0007 | 2026-05-04 15:50 | (kosong)  | CASH           | 110000.00 |            0.00 |   12100.00 |    122100.00 |        0.00 |          0.00 | held      |
+-- +-----------------+------------------+-----------+----------------+-----------+-----------------+------------+--------------+-------------+---------------+-----------+
+--
+-- Tabel referensi contoh data (pos_transaction_item):
+--
+-- +-----------------+---------+--------------+----------+-----+------------+-----------------+------------+
+-- | pos_transaction | line_no | product      | quantity | uom | unit_price | discount_amount | line_total |
+-- +-----------------+---------+--------------+----------+-----+------------+-----------------+------------+
+-- | POS-202605-0001 |       1 | SKU-ATK-0002 |     2.00 | PCS |   10000.00 |            0.00 |   20000.00 |
+-- | POS-202605-0002 |       1 | SKU-ELK-0001 |     1.00 | PCS |  185000.00 |            0.00 |  185000.00 |
+-- | POS-202605-0002 |       2 | SKU-ELK-0002 |     1.00 | PCS |  225000.00 |        25000.00 |  200000.00 |
+-- | POS-202605-0003 |       1 | SKU-ATK-0001 |     2.00 | BOX |  250000.00 |            0.00 |  500000.00 |
+-- | POS-202605-0004 |       1 | SKU-MKN-0001 |     1.00 | PCS |   65000.00 |            0.00 |   65000.00 |
+-- | POS-202605-0005 |       1 | SKU-MKN-0001 |     3.00 | PCS |   65000.00 |            0.00 |  195000.00 |
+-- | POS-202605-0006 |       1 | SKU-ELK-0001 |     1.00 | PCS |  185000.00 |            0.00 |  185000.00 |
+-- | POS-202605-0007 |       1 | SKU-ATK-0002 |     1.00 | BOX |  110000.00 |            0.00 |  110000.00 |
+-- +-----------------+---------+--------------+----------+-----+------------+-----------------+------------+
+--
+-- Perhitungan POS-202605-0002: 185000.00 + (225000.00 - 25000.00) = 385000.00;
+-- PPN 11% x 385000.00 = 42350.00; total_amount = 427350.00, dibayar pas lewat
+-- QRIS (payment_reference QRIS-260504-8812). Perhitungan POS-202605-0003:
+-- subtotal 500000.00 - diskon member 10000.00 = 490000.00; PPN 11% = 53900.00;
+-- total_amount = 543900.00 (EDC approval 204518).
+-- POS-202605-0004 di-void karena salah scan dan diganti POS-202605-0005;
+-- POS-202605-0006 di-refund (mouse tidak terdeteksi); POS-202605-0007 ditahan
+-- (held) karena customer mengambil dompet. Ketujuhnya adalah struk pertama
+-- sesi SES-202605-0001; total_sales sesi menjumlahkan semua struk completed.
+--
+-- ----------------------------------------------------------------------------
+-- Catatan penting:
+-- ----------------------------------------------------------------------------
+-- 1. subtotal, tax_amount dan total_amount dihitung ulang dari item setiap
+--    kali item berubah, dalam satu transaksi database; setelah completed,
+--    struk dan itemnya tidak boleh diubah lagi.
+-- 2. Saat status menjadi completed, aplikasi dalam satu transaksi database:
+--    mengurangi stok produk di gudang cabang, memperbarui total_sales dan
+--    expected_cash di pos_session, dan menandai struk siap dicetak.
+-- 3. Harga di contoh belum termasuk PPN (PPN ditambahkan di atas DPP), sama
+--    seperti dokumen penjualan lain. Toko yang memasang harga termasuk PPN
+--    menghitung DPP = harga / 1.11 dan PPN = harga - DPP.
+-- 4. Aturan paid_amount >= total_amount dan change_amount = paid_amount -
+--    total_amount melibatkan dua kolom sehingga tidak ditulis sebagai CHECK;
+--    validasi di aplikasi sebelum status completed.
+-- 5. Void hanya boleh selama sesi masih open dan perlu otorisasi supervisor;
+--    refund setelah sesi ditutup dibuat sebagai sales_return, bukan dengan
+--    mengubah struk lama.
+-- 6. Satu struk memakai satu metode bayar. Untuk pembayaran campuran (sebagian
+--    tunai, sebagian QRIS) tambahkan tabel pembayaran per struk;
+--    payment_method_id di header menjadi metode utama.
+-- 7. Penomoran POS-YYYYMM-NNNN diambil dari counter yang dikunci (SELECT ...
+--    FOR UPDATE). Terminal yang bisa bekerja offline memesan blok nomor lebih
+--    dulu agar nomor tidak bentrok saat sinkronisasi.
+-- ============================================================================
+-- END OF EXAMPLE DATA
+-- ============================================================================
