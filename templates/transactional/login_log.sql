@@ -1,0 +1,118 @@
+-- ============================================================================
+-- LOGIN LOG TABLE TEMPLATE
+-- ============================================================================
+-- Version: 1.0
+-- Created: 2026-05-20
+-- Updated: 2026-05-20
+-- Description: Riwayat login dan logout pengguna, termasuk percobaan yang gagal
+--              dan akun yang terkunci, dengan alamat IP, user agent dan id
+--              sesi untuk deteksi brute force dan investigasi keamanan.
+-- Schema: public
+-- ============================================================================
+
+-- Drop tables if exists
+DROP TABLE IF EXISTS login_log CASCADE;
+
+-- ============================================================================
+-- TRANSACTION TABLES
+-- ============================================================================
+
+-- ----------------------------------------------------------------------------
+-- Table: login_log
+-- Description: Satu baris per percobaan login atau logout, ditulis sekali
+-- ----------------------------------------------------------------------------
+CREATE TABLE login_log (
+    login_log_id   VARCHAR(36) PRIMARY KEY,
+    username       VARCHAR(50) NOT NULL,
+    login_status   VARCHAR(20) NOT NULL,
+    failure_reason VARCHAR(100),
+    session_id     VARCHAR(36),
+    ip_address     VARCHAR(45) NOT NULL,
+    user_agent     VARCHAR(255),
+    location       VARCHAR(100),
+    created_at     TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
+    created_by     VARCHAR(70),
+
+    CONSTRAINT chk_login_log_status CHECK (login_status IN ('success', 'failed', 'locked', 'logout'))
+);
+
+CREATE INDEX idx_login_log_username_time ON login_log(username, created_at);
+CREATE INDEX idx_login_log_ip_time ON login_log(ip_address, created_at);
+CREATE INDEX idx_login_log_session ON login_log(session_id);
+CREATE INDEX idx_login_log_created_at ON login_log(created_at);
+
+-- ============================================================================
+-- END OF SCHEMA
+-- ============================================================================
+
+-- ============================================================================
+-- CONTOH DATA
+-- ============================================================================
+--
+-- Penjelasan kolom utama:
+--   username       : username persis seperti diketik di form login; bisa
+--                    berisi nama yang tidak ada di user_account (tanda
+--                    percobaan menebak akun)
+--   login_status   : hasil percobaan: success, failed, locked atau logout
+--   failure_reason : alasan gagal untuk failed dan locked: wrong_password,
+--                    unknown_user, inactive_account, otp_invalid,
+--                    too_many_attempts; NULL untuk success dan logout
+--   session_id     : id sesi yang dibuat saat login berhasil; baris logout
+--                    memakai id yang sama sehingga lama sesi bisa dihitung
+--   ip_address     : alamat IP klien (IPv4 atau IPv6), wajib diisi
+--   user_agent     : browser atau aplikasi klien (header User-Agent), dipotong
+--                    255 karakter
+--   location       : perkiraan lokasi dari IP (kota, kode negara); NULL untuk
+--                    IP jaringan kantor
+--   created_at     : waktu percobaan (WIB)
+--   created_by     : selalu 'system': baris ditulis oleh proses login sebelum
+--                    ada sesi pengguna
+--
+-- Nilai login_status:
+--   success → username dan password (dan OTP bila aktif) benar, sesi dibuat
+--   failed  → percobaan ditolak; dihitung untuk aturan penguncian akun
+--   locked  → akun dikunci karena 5 kali gagal dalam 15 menit; login ditolak
+--             sampai dibuka admin atau 30 menit berlalu
+--   logout  → pengguna keluar atau sesi berakhir karena timeout
+--
+-- Tabel referensi contoh data:
+-- (username mengacu ke user_account.username; session_id dan user agent disingkat)
+--
+-- +----------------+--------------+-------------------+------------+--------------+-----------------------+---------------+---------------------+
+-- | username       | login_status | failure_reason    | session_id | ip_address   | user_agent            | location      | created_at          |
+-- +----------------+--------------+-------------------+------------+--------------+-----------------------+---------------+---------------------+
+-- | andi.wijaya    | success      | (kosong)          | SES-A81C   | 10.10.2.31   | Chrome 125 / Windows  | (kosong)      | 2026-05-04 08:58:20 |
+-- | andi.wijaya    | logout       | (kosong)          | SES-A81C   | 10.10.2.31   | Chrome 125 / Windows  | (kosong)      | 2026-05-04 17:32:05 |
+-- | siti.rahmawati | failed       | wrong_password    | (kosong)   | 10.10.3.44   | Firefox 126 / Windows | (kosong)      | 2026-05-22 07:59:41 |
+-- | siti.rahmawati | success      | (kosong)          | SES-C4D2   | 10.10.3.44   | Firefox 126 / Windows | (kosong)      | 2026-05-22 08:00:15 |
+-- | agus.setiawan  | success      | (kosong)          | SES-D5F9   | 10.20.5.12   | POS Android 3.2       | (kosong)      | 2026-05-16 07:45:00 |
+-- | adm1n          | failed       | unknown_user      | (kosong)   | 103.28.14.77 | python-requests/2.31  | Singapore, SG | 2026-05-18 02:11:09 |
+-- | rudi.hartono   | locked       | too_many_attempts | (kosong)   | 180.252.63.9 | Chrome 124 / Android  | Surabaya, ID  | 2026-05-19 21:47:52 |
+-- +----------------+--------------+-------------------+------------+--------------+-----------------------+---------------+---------------------+
+--
+-- Baris rudi.hartono: percobaan gagal ke-5 dalam 15 menit dari IP luar kantor,
+-- sehingga akun dikunci dan admin menerima notifikasi. Baris adm1n adalah
+-- tebakan akun dari luar negeri pada dini hari (pola brute force).
+--
+-- ----------------------------------------------------------------------------
+-- Catatan penting:
+-- ----------------------------------------------------------------------------
+-- 1. login_log hanya di-INSERT; tidak ada kolom updated_at dan updated_by.
+--    Baris logout adalah baris baru, bukan update atas baris success.
+-- 2. Jangan pernah menyimpan password yang diketik, juga untuk percobaan
+--    gagal; cukup failure_reason. Pesan ke pengguna tetap umum ("username atau
+--    password salah") walau failure_reason membedakan unknown_user dan
+--    wrong_password.
+-- 3. username sengaja teks tanpa foreign key: percobaan dengan nama yang tidak
+--    terdaftar tetap harus tercatat.
+-- 4. Aturan penguncian dihitung dari tabel ini: jumlah failed per username
+--    dalam 15 menit terakhir (idx_login_log_username_time). Penghitungan per
+--    ip_address (idx_login_log_ip_time) menangkap serangan yang mencoba banyak
+--    username dari satu IP.
+-- 5. Status penguncian akun sendiri disimpan di user_account (misalnya
+--    locked_until); login_log adalah riwayatnya, bukan sumber status.
+-- 6. Simpan log login minimal satu tahun untuk kebutuhan audit keamanan;
+--    partisi per bulan pada created_at memudahkan pembuangan data lama.
+-- ============================================================================
+-- END OF EXAMPLE DATA
+-- ============================================================================
