@@ -1,0 +1,53 @@
+module.exports = ({ defineModel }) => defineModel('purchase_order_item', {
+  fields: {
+    purchase_order_item_id: 'string:36 pk',
+    purchase_order_id:      'string:36 notnull',
+    line_no:                'integer notnull',
+    product_id:             'string:36 notnull',
+    quantity:               'decimal:15,2 notnull',
+    uom_id:                 'string:36 notnull',
+    unit_price:             'decimal:15,2 notnull default:0',
+    discount_percent:       'decimal:5,2 notnull default:0',
+    tax_percent:            'decimal:5,2 notnull default:0',
+    line_total:             'decimal:15,2 notnull default:0',
+    received_quantity:      'decimal:15,2 notnull default:0',
+    created_at:             'timestamp notnull default:now()',
+    created_by:             'string:70',
+    updated_at:             'timestamp',
+    updated_by:             'string:70'
+  },
+  uniques: [
+    ['purchase_order_id', 'line_no']
+  ],
+  indexes: [],
+  checks: [
+    { field: 'line_no', gt: 0 },
+    { field: 'quantity', gt: 0 },
+    { field: 'unit_price', gte: 0 },
+    { field: 'discount_percent', gte: 0, lte: 100 },
+    { field: 'received_quantity', gte: 0 }
+  ],
+  relations: {
+    header: {
+      type: 'belongsTo',
+      target: 'purchase_order',
+      localKey: 'purchase_order_id',
+      references: 'purchase_order_id',
+      onDelete: 'cascade'
+    },
+    product: {
+      type: 'belongsTo',
+      target: 'product',
+      localKey: 'product_id',
+      references: 'product_id',
+      onDelete: 'restrict'
+    },
+    uom: {
+      type: 'belongsTo',
+      target: 'uom',
+      localKey: 'uom_id',
+      references: 'uom_id',
+      onDelete: 'restrict'
+    }
+  }
+});
