@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite through CTest.
+# Builds everything and runs the whole test suite through CTest:
+#   1. the unit and end-to-end tests on an AddressSanitizer + UndefinedBehaviorSanitizer build
+#      (the catalog content checks are left to the release pass: they run no project C++);
+#   2. the whole suite on the release build, whose CTest summary closes the output.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/setup-deps.sh"
-cmake --preset release -S "$root"
-cmake --build "$root/build/release" -j "$(nproc)"
+jobs=$(nproc)
+
+echo "== sanitizer build =="
+cmake --preset sanitize -S "$root" >/dev/null
+cmake --build "$root/build/sanitize" -j "$jobs"
+(cd "$root/build/sanitize" && ctest --output-on-failure -j "$jobs" -LE content "$@")
+
+echo "== release build =="
+cmake --preset release -S "$root" >/dev/null
+cmake --build "$root/build/release" -j "$jobs"
 cd "$root/build/release"
-ctest --output-on-failure -j "$(nproc)" "$@"
+ctest --output-on-failure -j "$jobs" "$@"
