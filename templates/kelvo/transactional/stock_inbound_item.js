@@ -1,0 +1,51 @@
+module.exports = ({ defineModel }) => defineModel('stock_inbound_item', {
+  fields: {
+    stock_inbound_item_id: 'string:36 pk',
+    stock_inbound_id:      'string:36 notnull',
+    line_no:               'integer notnull',
+    product_id:            'string:36 notnull',
+    quantity:              'decimal:15,2 notnull',
+    uom_id:                'string:36 notnull',
+    unit_cost:             'decimal:15,2 notnull default:0',
+    batch_number:          'string:50',
+    expiry_date:           'date',
+    created_at:            'timestamp notnull default:now()',
+    created_by:            'string:70',
+    updated_at:            'timestamp',
+    updated_by:            'string:70'
+  },
+  uniques: [
+    ['stock_inbound_id', 'line_no']
+  ],
+  indexes: [
+    'batch_number'
+  ],
+  checks: [
+    { field: 'line_no', gt: 0 },
+    { field: 'quantity', gt: 0 },
+    { field: 'unit_cost', gte: 0 }
+  ],
+  relations: {
+    header: {
+      type: 'belongsTo',
+      target: 'stock_inbound',
+      localKey: 'stock_inbound_id',
+      references: 'stock_inbound_id',
+      onDelete: 'cascade'
+    },
+    product: {
+      type: 'belongsTo',
+      target: 'product',
+      localKey: 'product_id',
+      references: 'product_id',
+      onDelete: 'restrict'
+    },
+    uom: {
+      type: 'belongsTo',
+      target: 'uom',
+      localKey: 'uom_id',
+      references: 'uom_id',
+      onDelete: 'restrict'
+    }
+  }
+});

@@ -1,0 +1,51 @@
+module.exports = ({ defineModel }) => defineModel('stock_transfer_item', {
+  fields: {
+    stock_transfer_item_id: 'string:36 pk',
+    stock_transfer_id:      'string:36 notnull',
+    line_no:                'integer notnull',
+    product_id:             'string:36 notnull',
+    quantity:               'decimal:15,2 notnull',
+    received_quantity:      'decimal:15,2 notnull default:0',
+    uom_id:                 'string:36 notnull',
+    batch_number:           'string:50',
+    notes:                  'string:255',
+    created_at:             'timestamp notnull default:now()',
+    created_by:             'string:70',
+    updated_at:             'timestamp',
+    updated_by:             'string:70'
+  },
+  uniques: [
+    ['stock_transfer_id', 'line_no']
+  ],
+  indexes: [
+    'batch_number'
+  ],
+  checks: [
+    { field: 'line_no', gt: 0 },
+    { field: 'quantity', gt: 0 },
+    { field: 'received_quantity', gte: 0 }
+  ],
+  relations: {
+    header: {
+      type: 'belongsTo',
+      target: 'stock_transfer',
+      localKey: 'stock_transfer_id',
+      references: 'stock_transfer_id',
+      onDelete: 'cascade'
+    },
+    product: {
+      type: 'belongsTo',
+      target: 'product',
+      localKey: 'product_id',
+      references: 'product_id',
+      onDelete: 'restrict'
+    },
+    uom: {
+      type: 'belongsTo',
+      target: 'uom',
+      localKey: 'uom_id',
+      references: 'uom_id',
+      onDelete: 'restrict'
+    }
+  }
+});
