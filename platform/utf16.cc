@@ -23,7 +23,7 @@ void append_utf8(std::string& out, char32_t cp) {
   }
 }
 
-// Decodes UTF-16, calling `on_unpaired` for a lone surrogate; false stops.
+// Decodes UTF-16, calling `on_unpaired` with each lone surrogate; false stops.
 template <typename OnUnpaired>
 bool decode_utf16(std::u16string_view text, std::string& out, OnUnpaired on_unpaired) {
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -32,7 +32,7 @@ bool decode_utf16(std::u16string_view text, std::string& out, OnUnpaired on_unpa
       append_utf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
       ++i;
     } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-      if (!on_unpaired(out)) return false;
+      if (!on_unpaired(out, unit)) return false;
     } else {
       append_utf8(out, unit);
     }
@@ -74,13 +74,22 @@ std::u16string utf8_to_utf16(std::string_view text) {
 
 std::optional<std::string> utf16_to_utf8(std::u16string_view text) {
   std::string out;
-  if (!decode_utf16(text, out, [](std::string&) { return false; })) return std::nullopt;
+  if (!decode_utf16(text, out, [](std::string&, char32_t) { return false; })) return std::nullopt;
+  return out;
+}
+
+std::string utf16_to_wtf8(std::u16string_view text) {
+  std::string out;
+  decode_utf16(text, out, [](std::string& o, char32_t unit) {
+    append_utf8(o, unit);
+    return true;
+  });
   return out;
 }
 
 std::string utf16_to_utf8_lossy(std::u16string_view text) {
   std::string out;
-  decode_utf16(text, out, [](std::string& o) {
+  decode_utf16(text, out, [](std::string& o, char32_t) {
     o.append("\xEF\xBF\xBD");
     return true;
   });

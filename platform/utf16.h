@@ -14,6 +14,10 @@ std::u16string utf8_to_utf16(std::string_view text);
 // Nothing when the text holds an unpaired surrogate.
 std::optional<std::string> utf16_to_utf8(std::u16string_view text);
 
+// Without loss: an unpaired surrogate is written as the three-byte form of its
+// code point, which no UTF-8 check accepts, so the text still counts as invalid.
+std::string utf16_to_wtf8(std::u16string_view text);
+
 // Each unpaired surrogate becomes U+FFFD.
 std::string utf16_to_utf8_lossy(std::u16string_view text);
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/utf16.h"
+
 namespace kelvo {
 
 // Splits a command line (UTF-16 code units) into the program word followed by
@@ -14,10 +16,7 @@ namespace kelvo {
 // the program's own path as the program word.
 std::vector<std::u16string> split_windows_command_line(std::u16string_view line);
 
-// UTF-16 to UTF-8 without loss: an unpaired surrogate is written as the
-// three-byte form of its code point, which no UTF-8 check accepts, so the word
-// still counts as invalid text later and each surrogate can be shown as one
-// U+FFFD (see word_display_text).
-std::string utf16_to_wtf8(std::u16string_view text);
+// Words are turned into bytes without loss; see platform/utf16.h.
+using platform::utf16_to_wtf8;
 
 }  // namespace kelvo
