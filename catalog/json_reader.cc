@@ -1,5 +1,7 @@
 #include "catalog/json_reader.h"
 
+#include "unicode/text.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -23,24 +25,6 @@ int hex_value(unsigned char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-void append_utf8(std::string& out, std::uint32_t code_point) {
-  if (code_point < 0x80) {
-    out += static_cast<char>(code_point);
-  } else if (code_point < 0x800) {
-    out += static_cast<char>(0xC0 | (code_point >> 6));
-    out += static_cast<char>(0x80 | (code_point & 0x3F));
-  } else if (code_point < 0x10000) {
-    out += static_cast<char>(0xE0 | (code_point >> 12));
-    out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code_point & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code_point >> 18));
-    out += static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code_point & 0x3F));
-  }
 }
 
 // Decodes the UTF-8 sequence at `i`; returns its length, or 0 when it is not
@@ -233,7 +217,7 @@ bool Reader::read_unicode_escape(std::string& out) {
   if (!read_hex4(first)) return false;
   if (first >= 0xDC00 && first <= 0xDFFF) return fail_here(fault::kLoneLeadingSurrogate);
   if (first < 0xD800 || first > 0xDBFF) {
-    append_utf8(out, first);
+    unicode::append_utf8(out, first);
     return true;
   }
   // A leading surrogate must be followed at once by an escaped trailing one.
@@ -247,7 +231,7 @@ bool Reader::read_unicode_escape(std::string& out) {
   if (!read_hex4(second)) return false;
   if (second < 0xDC00 || second > 0xDFFF) return fail_here(fault::kLoneLeadingSurrogate);
   std::uint32_t code_point = ((static_cast<std::uint32_t>(first - 0xD800) << 10) | (second - 0xDC00)) + 0x10000;
-  append_utf8(out, code_point);
+  unicode::append_utf8(out, code_point);
   return true;
 }
 

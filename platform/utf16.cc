@@ -5,36 +5,18 @@
 namespace platform {
 namespace {
 
-void append_utf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
-
 // Decodes UTF-16, calling `on_unpaired` with each lone surrogate; false stops.
 template <typename OnUnpaired>
 bool decode_utf16(std::u16string_view text, std::string& out, OnUnpaired on_unpaired) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t unit = text[i];
     if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-      append_utf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+      unicode::append_utf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
       ++i;
     } else if (unit >= 0xD800 && unit <= 0xDFFF) {
       if (!on_unpaired(out, unit)) return false;
     } else {
-      append_utf8(out, unit);
+      unicode::append_utf8(out, unit);
     }
   }
   return true;
@@ -81,7 +63,7 @@ std::optional<std::string> utf16_to_utf8(std::u16string_view text) {
 std::string utf16_to_wtf8(std::u16string_view text) {
   std::string out;
   decode_utf16(text, out, [](std::string& o, char32_t unit) {
-    append_utf8(o, unit);
+    unicode::append_utf8(o, unit);
     return true;
   });
   return out;

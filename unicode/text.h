@@ -22,6 +22,10 @@ std::string to_lower(std::string_view text);
 // Equal when the texts match after mapping ASCII A-Z to a-z; other bytes exactly.
 bool ascii_iequal(std::string_view a, std::string_view b);
 
+// Appends the UTF-8 form of a code point (surrogates included, for lossless
+// round trips of Windows text).
+void append_utf8(std::string& out, char32_t cp);
+
 // True when the bytes are well-formed UTF-8.
 bool is_valid_utf8(std::string_view bytes);
 
