@@ -108,7 +108,7 @@ CREATE TABLE purchase_invoice_item (
     uom_id                   VARCHAR(36) NOT NULL,
     unit_price               NUMERIC(15,2) NOT NULL DEFAULT 0,
     discount_percent         NUMERIC(5,2) NOT NULL DEFAULT 0,
-    tax_code                 VARCHAR(20) NOT NULL DEFAULT 'PPN11',
+    tax_code                 VARCHAR(20),
     tax_percent              NUMERIC(5,2) NOT NULL DEFAULT 0,
     tax_amount               NUMERIC(15,2) NOT NULL DEFAULT 0,
     line_total               NUMERIC(15,2) NOT NULL DEFAULT 0,
@@ -175,7 +175,8 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 --                      diskon dan pajak
 --   discount_percent : diskon baris dalam persen (0 - 100)
 --   tax_code         : kode pajak dari master tax (PPN11); dasar laporan PPN
---                      masukan
+--                      masukan; kosong untuk supplier non-PKP yang tidak
+--                      memungut PPN
 --   tax_percent      : tarif yang dibekukan saat faktur dicatat (11.00)
 --   tax_amount       : PPN baris = (line_total - bagian diskon header) x
 --                      tax_percent / 100
@@ -212,7 +213,7 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 -- +------------------+-------------------------+--------------+------------+-----------+----------------+--------------+-------------+--------------+-----------+
 -- | PINV-202605-0001 | INV/KNA/2605/0187       | 2026-05-12   | 2026-06-11 | SUPP-0001 | PO-202605-0001 |  24087000.00 | 24087000.00 |         0.00 | paid      |
 -- | PINV-202605-0002 | ES/INV/2605/0412        | 2026-05-14   | 2026-06-13 | SUPP-0003 | PO-202605-0002 |   7459200.00 |        0.00 |    466200.00 | posted    |
--- | PINV-202605-0003 | KJM-0522-07             | 2026-05-22   | 2026-06-05 | SUPP-0002 | (kosong)       |    843600.00 |        0.00 |         0.00 | draft     |
+-- | PINV-202605-0003 | KJM-0522-07             | 2026-05-22   | 2026-06-05 | SUPP-0002 | (kosong)       |    760000.00 |        0.00 |         0.00 | draft     |
 -- | PINV-202605-0004 | INV/KNA/2605/0187       | 2026-05-12   | 2026-06-11 | SUPP-0001 | PO-202605-0001 |  24087000.00 |        0.00 |         0.00 | cancelled |
 -- +------------------+-------------------------+--------------+------------+-----------+----------------+--------------+-------------+--------------+-----------+
 --
@@ -223,7 +224,7 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 -- +------------------+---------------------+-------------+-----------------+------------+
 -- | PINV-202605-0001 | 010.000-26.51234567 | 21700000.00 |            0.00 | 2387000.00 |
 -- | PINV-202605-0002 | 010.000-26.52345678 |  6720000.00 |            0.00 |  739200.00 |
--- | PINV-202605-0003 | (kosong)            |   760000.00 |            0.00 |   83600.00 |
+-- | PINV-202605-0003 | (kosong)            |   760000.00 |            0.00 |       0.00 |
 -- | PINV-202605-0004 | (kosong)            | 21700000.00 |            0.00 | 2387000.00 |
 -- +------------------+---------------------+-------------+-----------------+------------+
 --
@@ -235,14 +236,15 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 -- | PINV-202605-0001 |       1 | SKU-ATK-0001 |   100.00 | BOX |  200000.00 |             0.00 | PPN11    |       11.00 | 2200000.00 | 20000000.00 |
 -- | PINV-202605-0001 |       2 | SKU-ATK-0002 |    20.00 | BOX |   85000.00 |             0.00 | PPN11    |       11.00 |  187000.00 |  1700000.00 |
 -- | PINV-202605-0002 |       1 | SKU-ELK-0001 |    48.00 | PCS |  140000.00 |             0.00 | PPN11    |       11.00 |  739200.00 |  6720000.00 |
--- | PINV-202605-0003 |       1 | SKU-RM-0003  |    10.00 | LTR |   76000.00 |             0.00 | PPN11    |       11.00 |   83600.00 |   760000.00 |
+-- | PINV-202605-0003 |       1 | SKU-RM-0003  |    10.00 | LTR |   76000.00 |             0.00 | (kosong) |        0.00 |       0.00 |   760000.00 |
 -- +------------------+---------+--------------+----------+-----+------------+------------------+----------+-------------+------------+-------------+
 --
 -- Alur dokumen: PINV-202605-0001 cocok dengan PO-202605-0001 dan
 -- GRN-202605-0001, lalu dilunasi lewat PAY-202605-0001. PINV-202605-0002 hanya
 -- menagih 48 mouse yang diterima baik; debit note PRT-202605-0002 (3 mouse
 -- cacat, 466200.00) mengurangi utangnya menjadi 7459200.00 - 466200.00 =
--- 6993000.00. PINV-202605-0003 adalah pembelian langsung pernis tanpa PO.
+-- 6993000.00. PINV-202605-0003 adalah pembelian langsung pernis tanpa PO dari
+-- supplier non-PKP, sehingga tanpa PPN dan tanpa faktur pajak.
 -- PINV-202605-0004 adalah faktur yang sama dengan PINV-202605-0001 (nomor
 -- supplier sama) dan dibatalkan.
 --

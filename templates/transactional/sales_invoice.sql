@@ -214,7 +214,7 @@ CREATE INDEX idx_sales_invoice_item_tax_code ON sales_invoice_item(tax_code);
 -- | INV-202605-0001 | 2026-05-08   | 2026-06-07 | CUST-0001 | SO-202605-0001 | 7247500.00 |            0.00 |  797225.00 |   8044725.00 |  8044725.00 |          0.00 | paid           |
 -- | INV-202605-0002 | 2026-05-16   | 2026-05-30 | CUST-0002 | SO-202605-0002 | 3120000.00 |            0.00 |  343200.00 |   3463200.00 |  1500000.00 |     432900.00 | partially_paid |
 -- | INV-202605-0003 | 2026-05-19   | 2026-05-26 | CUST-0004 | SO-202605-0003 | 2137500.00 |        37500.00 |  231000.00 |   2331000.00 |        0.00 |          0.00 | issued         |
--- | INV-202605-0004 | 2026-05-22   | 2026-05-22 | CUST-0003 | (kosong)       |  130000.00 |            0.00 |   14300.00 |    144300.00 |        0.00 |          0.00 | draft          |
+-- | INV-202605-0004 | 2026-05-22   | 2026-05-22 | CUST-0003 | (kosong)       |  130000.00 |            0.00 |   14300.00 |    144300.00 |        0.00 |          0.00 | issued         |
 -- | INV-202605-0005 | 2026-05-20   | 2026-05-27 | CUST-0004 | SO-202605-0003 | 2137500.00 |        37500.00 |  231000.00 |   2331000.00 |        0.00 |          0.00 | cancelled      |
 -- +-----------------+--------------+------------+-----------+----------------+------------+-----------------+------------+--------------+-------------+---------------+----------------+
 --
@@ -233,8 +233,10 @@ CREATE INDEX idx_sales_invoice_item_tax_code ON sales_invoice_item(tax_code);
 -- Alur dokumen: INV-202605-0001 menagih SO-202605-0001 setelah DO-202605-0001
 -- diterima, dan dilunasi lewat RCV-202605-0001. INV-202605-0002 hanya menagih
 -- kopi yang sudah dikirim; pulpen ditagih dengan faktur berikutnya.
--- INV-202605-0005 dibuat dobel untuk SO-202605-0003 dan dibatalkan selagi
--- draft, sehingga tidak punya nomor faktur pajak.
+-- INV-202605-0004 adalah penjualan langsung tanpa sales order ke customer
+-- perorangan, jatuh tempo hari itu juga. INV-202605-0005 dibuat dobel untuk
+-- SO-202605-0003 dan dibatalkan selagi draft, sehingga tidak punya nomor
+-- faktur pajak.
 --
 -- Perhitungan INV-202605-0001: PPN 4750000.00 x 11% = 522500.00 dan 2497500.00
 -- x 11% = 274725.00; tax_amount = 797225.00; total = 8044725.00. Perhitungan

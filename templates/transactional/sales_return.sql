@@ -219,8 +219,9 @@ CREATE INDEX idx_sales_return_item_uom ON sales_return_item(uom_id);
 --    dikurangi retur sebelumnya; aturan lintas tabel ini divalidasi di
 --    aplikasi.
 -- 3. Stok bertambah saat status received, hanya untuk baris item_condition =
---    good; barang damaged dicatat ke lokasi karantina dan dimusnahkan lewat
---    stock_outbound.
+--    good; barang damaged dipindah ke gudang atau area karantina (di contoh
+--    master warehouse: WH-JKT-09 Gudang Karantina Jakarta) dan dimusnahkan
+--    lewat stock_outbound.
 -- 4. Saat completed dengan credit_note, aplikasi menambah
 --    sales_invoice.credit_amount faktur asal dan membuat jurnal: debit 4-2000
 --    Retur Penjualan dan 2-1200 PPN Keluaran, kredit 1-1300 Piutang Usaha.

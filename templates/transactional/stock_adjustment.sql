@@ -164,8 +164,7 @@ CREATE INDEX idx_stock_adjustment_item_uom ON stock_adjustment_item(uom_id);
 --                       SKU-ELK-0002, SKU-MKN-0001
 --   uom               : PCS, BOX
 --   chart_of_accounts : 6-1600 (Selisih Persediaan),
---                       1-1400 (Persediaan Barang); ditulis sebagai kode di account_code,
---                       tanpa foreign key
+--                       1-1400 (Persediaan Barang)
 --
 -- Tabel referensi contoh data (stock_adjustment):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
@@ -173,10 +172,10 @@ CREATE INDEX idx_stock_adjustment_item_uom ON stock_adjustment_item(uom_id);
 -- +-------------------+-----------------+-----------+-----------------+--------------+-------------+--------------+-----------+
 -- | adjustment_number | adjustment_date | warehouse | adjustment_type | account_code | total_value | approved_by  | status    |
 -- +-------------------+-----------------+-----------+-----------------+--------------+-------------+--------------+-----------+
--- | SADJ-202605-0001  | 2026-05-08      | WH-SBY-01 | correction      | 6-1600       |   170000.00 | rudi.hartono | posted    |
--- | SADJ-202605-0002  | 2026-05-18      | WH-JKT-01 | damaged         | 6-1600       |   -90000.00 | rudi.hartono | approved  |
--- | SADJ-202605-0003  | 2026-05-20      | WH-SBY-01 | expired         | 6-1600       |  -270000.00 | (kosong)     | cancelled |
--- | SADJ-202605-0004  | 2026-05-29      | WH-JKT-01 | stock_opname    | 6-1600       |   -60000.00 | (kosong)     | draft     |
+-- | SADJ-202605-0001  | 2026-05-08      | WH-SBY-01 | correction      | 6-1600       |   180000.00 | rudi.hartono | posted    |
+-- | SADJ-202605-0002  | 2026-05-18      | WH-JKT-01 | damaged         | 6-1600       |   -96000.00 | rudi.hartono | approved  |
+-- | SADJ-202605-0003  | 2026-05-20      | WH-SBY-01 | expired         | 6-1600       |  -288000.00 | (kosong)     | cancelled |
+-- | SADJ-202605-0004  | 2026-05-29      | WH-JKT-01 | stock_opname    | 6-1600       |   -75000.00 | (kosong)     | draft     |
 -- +-------------------+-----------------+-----------+-----------------+--------------+-------------+--------------+-----------+
 --
 -- Tabel referensi contoh data (stock_adjustment_item):
@@ -184,17 +183,17 @@ CREATE INDEX idx_stock_adjustment_item_uom ON stock_adjustment_item(uom_id);
 -- +------------------+---------+--------------+-----------------+-------------------+---------------------+-----+-----------+------------------+
 -- | stock_adjustment | line_no | product      | system_quantity | physical_quantity | difference_quantity | uom | unit_cost | difference_value |
 -- +------------------+---------+--------------+-----------------+-------------------+---------------------+-----+-----------+------------------+
--- | SADJ-202605-0001 |       1 | SKU-ATK-0002 |           40.00 |             42.00 |                2.00 | BOX |  85000.00 |        170000.00 |
--- | SADJ-202605-0002 |       1 | SKU-MKN-0001 |           40.00 |             38.00 |               -2.00 | PCS |  45000.00 |        -90000.00 |
--- | SADJ-202605-0003 |       1 | SKU-MKN-0001 |           12.00 |              6.00 |               -6.00 | PCS |  45000.00 |       -270000.00 |
--- | SADJ-202605-0004 |       1 | SKU-ATK-0001 |           75.00 |             74.00 |               -1.00 | BOX | 200000.00 |       -200000.00 |
+-- | SADJ-202605-0001 |       1 | SKU-ATK-0002 |           40.00 |             42.00 |                2.00 | BOX |  90000.00 |        180000.00 |
+-- | SADJ-202605-0002 |       1 | SKU-MKN-0001 |           40.00 |             38.00 |               -2.00 | PCS |  48000.00 |        -96000.00 |
+-- | SADJ-202605-0003 |       1 | SKU-MKN-0001 |           12.00 |              6.00 |               -6.00 | PCS |  48000.00 |       -288000.00 |
+-- | SADJ-202605-0004 |       1 | SKU-ATK-0001 |           75.00 |             74.00 |               -1.00 | BOX | 215000.00 |       -215000.00 |
 -- | SADJ-202605-0004 |       2 | SKU-ELK-0001 |           12.00 |             13.00 |                1.00 | PCS | 140000.00 |        140000.00 |
 -- | SADJ-202605-0004 |       3 | SKU-ELK-0002 |            8.00 |              8.00 |                0.00 | PCS | 170000.00 |             0.00 |
 -- +------------------+---------+--------------+-----------------+-------------------+---------------------+-----+-----------+------------------+
 --
--- Perhitungan SADJ-202605-0004: -200000.00 + 140000.00 + 0.00 = -60000.00;
--- saat posted dijurnal debit 6-1600 Selisih Persediaan 60000.00, kredit 1-1400
--- Persediaan Barang 60000.00. Baris dengan selisih 0 tetap disimpan sebagai
+-- Perhitungan SADJ-202605-0004: -215000.00 + 140000.00 + 0.00 = -75000.00;
+-- saat posted dijurnal debit 6-1600 Selisih Persediaan 75000.00, kredit 1-1400
+-- Persediaan Barang 75000.00. Baris dengan selisih 0 tetap disimpan sebagai
 -- bukti bahwa produk itu sudah dihitung.
 --
 -- SADJ-202605-0001 mengoreksi saldo awal SIN-202605-0001: pulpen di Surabaya

@@ -176,23 +176,26 @@ CREATE INDEX idx_stock_inbound_item_batch ON stock_inbound_item(batch_number);
 --
 -- Tabel referensi contoh data (stock_inbound_item):
 --
--- +-----------------+---------+--------------+----------+-----+------------+--------------+-------------+
--- | stock_inbound   | line_no | product      | quantity | uom | unit_cost  | batch_number | expiry_date |
--- +-----------------+---------+--------------+----------+-----+------------+--------------+-------------+
--- | SIN-202605-0001 |       1 | SKU-ATK-0002 |    40.00 | BOX |   85000.00 | (kosong)     | (kosong)    |
--- | SIN-202605-0001 |       2 | SKU-MKN-0001 |    60.00 | PCS |   45000.00 | KPA-260412   | 2027-04-12  |
--- | SIN-202605-0001 |       3 | SKU-ELK-0002 |    15.00 | PCS |  170000.00 | (kosong)     | (kosong)    |
--- | SIN-202605-0002 |       1 | SKU-FRN-0001 |     8.00 | PCS | 1250000.00 | MJ-260515    | (kosong)    |
--- | SIN-202605-0003 |       1 | SKU-FRN-0001 |     8.00 | PCS | 1250000.00 | MJ-260515    | (kosong)    |
--- | SIN-202605-0004 |       1 | SKU-ELK-0002 |     2.00 | PCS |       0.00 | (kosong)     | (kosong)    |
--- | SIN-202605-0005 |       1 | SKU-ELK-0001 |     1.00 | PCS |  140000.00 | (kosong)     | (kosong)    |
--- +-----------------+---------+--------------+----------+-----+------------+--------------+-------------+
+-- +-----------------+---------+--------------+----------+-----+------------+----------------+-------------+
+-- | stock_inbound   | line_no | product      | quantity | uom | unit_cost  | batch_number   | expiry_date |
+-- +-----------------+---------+--------------+----------+-----+------------+----------------+-------------+
+-- | SIN-202605-0001 |       1 | SKU-ATK-0002 |    40.00 | BOX |   90000.00 | (kosong)       | (kosong)    |
+-- | SIN-202605-0001 |       2 | SKU-MKN-0001 |    60.00 | PCS |   48000.00 | KPA-260412     | 2027-04-12  |
+-- | SIN-202605-0001 |       3 | SKU-ELK-0002 |    15.00 | PCS |  170000.00 | (kosong)       | (kosong)    |
+-- | SIN-202605-0002 |       1 | SKU-FRN-0001 |     9.00 | PCS | 1250000.00 | LOT-FRN-260515 | (kosong)    |
+-- | SIN-202605-0003 |       1 | SKU-FRN-0001 |     9.00 | PCS | 1250000.00 | LOT-FRN-260515 | (kosong)    |
+-- | SIN-202605-0004 |       1 | SKU-ELK-0002 |     2.00 | PCS |       0.00 | (kosong)       | (kosong)    |
+-- | SIN-202605-0005 |       1 | SKU-ELK-0001 |     1.00 | PCS |  140000.00 | (kosong)       | (kosong)    |
+-- +-----------------+---------+--------------+----------+-----+------------+----------------+-------------+
 --
--- Nilai saldo awal SIN-202605-0001 = 40 x 85000.00 + 60 x 45000.00 + 15 x
--- 170000.00 = 3400000.00 + 2700000.00 + 2550000.00 = 8650000.00, dijurnal
+-- Nilai saldo awal SIN-202605-0001 = 40 x 90000.00 + 60 x 48000.00 + 15 x
+-- 170000.00 = 3600000.00 + 2880000.00 + 2550000.00 = 9030000.00, dijurnal
 -- debit 1-1400 Persediaan Barang dan kredit 3-1000 Modal Disetor (atau akun
 -- saldo awal yang dipakai perusahaan).
 --
+-- SIN-202605-0002 memasukkan 9 meja hasil MO-202605-0001 yang lolos QC; meja
+-- dinilai dengan harga pokok standar (cost_price master product 1250000.00),
+-- selisih dengan biaya aktual MO dibukukan sebagai selisih produksi.
 -- SIN-202605-0003 adalah input ganda hasil produksi yang sama dengan
 -- SIN-202605-0002, karena itu dibatalkan, bukan dihapus. Kopi saldo awal
 -- (batch KPA-260412) adalah stok yang dikirim lewat DO-202605-0002.

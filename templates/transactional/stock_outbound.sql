@@ -170,19 +170,19 @@ CREATE INDEX idx_stock_outbound_item_batch ON stock_outbound_item(batch_number);
 --
 -- Tabel referensi contoh data (stock_outbound_item):
 --
--- +------------------+---------+--------------+----------+-----+------------+--------------+
--- | stock_outbound   | line_no | product      | quantity | uom | unit_cost  | batch_number |
--- +------------------+---------+--------------+----------+-----+------------+--------------+
--- | SOUT-202605-0001 |       1 | SKU-ATK-0001 |     2.00 | BOX |  200000.00 | (kosong)     |
--- | SOUT-202605-0001 |       2 | SKU-ATK-0002 |     1.00 | BOX |   85000.00 | (kosong)     |
--- | SOUT-202605-0002 |       1 | SKU-MKN-0001 |     3.00 | PCS |   45000.00 | KPA-260412   |
--- | SOUT-202605-0003 |       1 | SKU-MKN-0001 |     6.00 | PCS |   45000.00 | KPA-260412   |
--- | SOUT-202605-0004 |       1 | SKU-ELK-0002 |     1.00 | PCS |  170000.00 | (kosong)     |
--- | SOUT-202605-0005 |       1 | SKU-FRN-0001 |     1.00 | PCS | 1250000.00 | MJ-260515    |
--- +------------------+---------+--------------+----------+-----+------------+--------------+
+-- +------------------+---------+--------------+----------+-----+------------+----------------+
+-- | stock_outbound   | line_no | product      | quantity | uom | unit_cost  | batch_number   |
+-- +------------------+---------+--------------+----------+-----+------------+----------------+
+-- | SOUT-202605-0001 |       1 | SKU-ATK-0001 |     2.00 | BOX |  215000.00 | (kosong)       |
+-- | SOUT-202605-0001 |       2 | SKU-ATK-0002 |     1.00 | BOX |   90000.00 | (kosong)       |
+-- | SOUT-202605-0002 |       1 | SKU-MKN-0001 |     3.00 | PCS |   48000.00 | KPA-260412     |
+-- | SOUT-202605-0003 |       1 | SKU-MKN-0001 |     6.00 | PCS |   48000.00 | KPA-260412     |
+-- | SOUT-202605-0004 |       1 | SKU-ELK-0002 |     1.00 | PCS |  170000.00 | (kosong)       |
+-- | SOUT-202605-0005 |       1 | SKU-FRN-0001 |     1.00 | PCS | 1250000.00 | LOT-FRN-260515 |
+-- +------------------+---------+--------------+----------+-----+------------+----------------+
 --
--- Jurnal SOUT-202605-0001: debit 6-1300 Beban Alat Tulis Kantor 485000.00
--- (2 x 200000.00 + 1 x 85000.00), kredit 1-1400 Persediaan Barang 485000.00.
+-- Jurnal SOUT-202605-0001: debit 6-1300 Beban Alat Tulis Kantor 520000.00
+-- (2 x 215000.00 + 1 x 90000.00), kredit 1-1400 Persediaan Barang 520000.00.
 --
 -- SOUT-202605-0003 memusnahkan 6 PCS kopi yang bocor dari retur
 -- SRT-202605-0002 (disimpan di area karantina) setelah berita acara

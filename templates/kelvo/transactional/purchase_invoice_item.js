@@ -8,7 +8,7 @@ module.exports = ({ defineModel }) => defineModel('purchase_invoice_item', {
     uom_id:                   'string:36 notnull',
     unit_price:               'decimal:15,2 notnull default:0',
     discount_percent:         'decimal:5,2 notnull default:0',
-    tax_code:                 "string:20 notnull default:'PPN11'",
+    tax_code:                 'string:20',
     tax_percent:              'decimal:5,2 notnull default:0',
     tax_amount:               'decimal:15,2 notnull default:0',
     line_total:               'decimal:15,2 notnull default:0',
