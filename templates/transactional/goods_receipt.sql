@@ -100,7 +100,6 @@ CREATE TABLE goods_receipt_item (
     uom_id                 VARCHAR(36) NOT NULL,
     unit_cost              NUMERIC(15,2) NOT NULL DEFAULT 0,
     batch_number           VARCHAR(50),
-    notes                  VARCHAR(255),
     created_at             TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
     created_by             VARCHAR(70),
     updated_at             TIMESTAMP,

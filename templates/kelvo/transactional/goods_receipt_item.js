@@ -10,7 +10,6 @@ module.exports = ({ defineModel }) => defineModel('goods_receipt_item', {
     uom_id:                 'string:36 notnull',
     unit_cost:              'decimal:15,2 notnull default:0',
     batch_number:           'string:50',
-    notes:                  'string:255',
     created_at:             'timestamp notnull default:now()',
     created_by:             'string:70',
     updated_at:             'timestamp',
