@@ -180,8 +180,8 @@ CREATE INDEX idx_cash_receipt_item_account ON cash_receipt_item(account_code);
 -- +-----------------+--------------+-----------+----------------+------------------+--------------+---------------+--------------+-----------+
 -- | RCV-202605-0001 | 2026-05-22   | CUST-0001 | TRF-BCA        | BCA-2205-0081774 | 1-1200       | IDR           |   8044725.00 | posted    |
 -- | RCV-202605-0002 | 2026-05-25   | CUST-0002 | TRF-MANDIRI    | MDR-2505-0193310 | 1-1210       | IDR           |   1500000.00 | posted    |
--- | RCV-202605-0003 | 2026-05-27   | (kosong)  | TRF-BCA        | BCA-2705-0090412 | 1-1200       | IDR           |  50000000.00 | draft     |
--- | RCV-202605-0004 | 2026-05-26   | CUST-0004 | QRIS           | QR-2605-77190023 | 1-1200       | IDR           |   2331000.00 | cancelled |
+-- | RCV-202605-0003 | 2026-05-26   | CUST-0004 | QRIS           | QR-2605-77190023 | 1-1200       | IDR           |   2331000.00 | cancelled |
+-- | RCV-202605-0004 | 2026-05-27   | (kosong)  | TRF-BCA        | BCA-2705-0090412 | 1-1200       | IDR           |  50000000.00 | draft     |
 -- | RCV-202605-0005 | 2026-05-29   | CUST-0004 | TRF-BCA        | BCA-2905-0093518 | 1-1200       | IDR           |   2331000.00 | draft     |
 -- +-----------------+--------------+-----------+----------------+------------------+--------------+---------------+--------------+-----------+
 --
@@ -192,8 +192,8 @@ CREATE INDEX idx_cash_receipt_item_account ON cash_receipt_item(account_code);
 -- +-----------------+---------+-----------------+--------------+----------------------------------------+-------------+
 -- | RCV-202605-0001 |       1 | INV-202605-0001 | 1-1300       | Pelunasan INV-202605-0001              |  8044725.00 |
 -- | RCV-202605-0002 |       1 | INV-202605-0002 | 1-1300       | Cicilan pertama INV-202605-0002        |  1500000.00 |
--- | RCV-202605-0003 |       1 | (kosong)        | 3-1000       | Setoran modal tambahan pemegang saham  | 50000000.00 |
--- | RCV-202605-0004 |       1 | INV-202605-0003 | 1-1300       | Pelunasan INV-202605-0003 via QRIS     |  2331000.00 |
+-- | RCV-202605-0003 |       1 | INV-202605-0003 | 1-1300       | Pelunasan INV-202605-0003 via QRIS     |  2331000.00 |
+-- | RCV-202605-0004 |       1 | (kosong)        | 3-1000       | Setoran modal tambahan pemegang saham  | 50000000.00 |
 -- | RCV-202605-0005 |       1 | INV-202605-0003 | 1-1300       | Pelunasan INV-202605-0003 via transfer |  2331000.00 |
 -- +-----------------+---------+-----------------+--------------+----------------------------------------+-------------+
 --
@@ -201,7 +201,7 @@ CREATE INDEX idx_cash_receipt_item_account ON cash_receipt_item(account_code);
 -- faktur paid. RCV-202605-0002 adalah cicilan pertama INV-202605-0002
 -- (3463200.00); setelah credit note 432900.00 sisa piutangnya 1530300.00 dan
 -- faktur partially_paid.
--- RCV-202605-0004 dibatalkan karena pembayaran QRIS gagal settle, sehingga
+-- RCV-202605-0003 dibatalkan karena pembayaran QRIS gagal settle, sehingga
 -- INV-202605-0003 tetap issued; customer membayar ulang lewat transfer
 -- (RCV-202605-0005) yang menunggu dicocokkan dengan rekening koran sebelum
 -- posted.

@@ -146,45 +146,45 @@ CREATE INDEX idx_journal_entry_item_cost_center ON journal_entry_item(cost_cente
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   chart_of_accounts : 1-1200 (Bank BCA), 1-1300 (Piutang Usaha), 1-2190
---                       (Akumulasi Penyusutan Peralatan), 2-1200 (PPN
---                       Keluaran), 4-1000 (Penjualan), 6-1300 (Beban Alat Tulis
---                       Kantor), 6-1400 (Beban Penyusutan)
+--   chart_of_accounts : 1-1200 (Bank BCA), 1-1300 (Piutang Usaha), 2-1100
+--                       (Utang Usaha), 2-1200 (PPN Keluaran), 4-1000
+--                       (Penjualan), 6-1300 (Beban Alat Tulis Kantor)
 --   fiscal_period     : 2026-05 (open; ditulis sebagai kode di period_code,
 --                       tanpa foreign key)
 --
 -- Tabel referensi contoh data (journal_entry):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +----------------+--------------+-------------+-------------+-----------------+------------------------------+-------------+--------------+--------+
--- | journal_number | journal_date | period_code | source_type | source_number   | description                  | total_debit | total_credit | status |
--- +----------------+--------------+-------------+-------------+-----------------+------------------------------+-------------+--------------+--------+
--- | JV-202605-0001 | 2026-05-08   | 2026-05     | sales       | INV-202605-0001 | Penjualan ke CUST-0001       |  8044725.00 |   8044725.00 | posted |
--- | JV-202605-0002 | 2026-05-22   | 2026-05     | cash        | RCV-202605-0001 | Pelunasan INV-202605-0001    |  8044725.00 |   8044725.00 | posted |
--- | JV-202605-0003 | 2026-05-29   | 2026-05     | asset       | (kosong)        | Penyusutan Mei 2026 AST-0001 |   312500.00 |    312500.00 | posted |
--- | JV-202605-0004 | 2026-05-29   | 2026-05     | manual      | (kosong)        | Koreksi pembelian ATK        |   250000.00 |         0.00 | draft  |
--- +----------------+--------------+-------------+-------------+-----------------+------------------------------+-------------+--------------+--------+
+-- +----------------+--------------+-------------+-------------+-----------------+----------------------------+-------------+--------------+--------+
+-- | journal_number | journal_date | period_code | source_type | source_number   | description                | total_debit | total_credit | status |
+-- +----------------+--------------+-------------+-------------+-----------------+----------------------------+-------------+--------------+--------+
+-- | JV-202605-0001 | 2026-05-08   | 2026-05     | sales       | INV-202605-0001 | Penjualan ke CUST-0001     |  8044725.00 |   8044725.00 | posted |
+-- | JV-202605-0002 | 2026-05-22   | 2026-05     | cash        | RCV-202605-0001 | Pelunasan INV-202605-0001  |  8044725.00 |   8044725.00 | posted |
+-- | JV-202605-0003 | 2026-05-27   | 2026-05     | cash        | PAY-202605-0001 | Pelunasan PINV-202605-0001 | 24087000.00 |  24087000.00 | posted |
+-- | JV-202605-0004 | 2026-05-29   | 2026-05     | manual      | (kosong)        | Koreksi pembelian ATK      |   250000.00 |         0.00 | draft  |
+-- +----------------+--------------+-------------+-------------+-----------------+----------------------------+-------------+--------------+--------+
 --
 -- Tabel referensi contoh data (journal_entry_item):
 --
--- +----------------+---------+---------+---------------------------+------------+------------+------------------+
--- | journal_entry  | line_no | account | description               | debit      | credit     | cost_center_code |
--- +----------------+---------+---------+---------------------------+------------+------------+------------------+
--- | JV-202605-0001 |       1 | 1-1300  | Piutang CUST-0001         | 8044725.00 |       0.00 | (kosong)         |
--- | JV-202605-0001 |       2 | 4-1000  | Penjualan INV-202605-0001 |       0.00 | 7247500.00 | DEPT-SLS         |
--- | JV-202605-0001 |       3 | 2-1200  | PPN Keluaran 11%          |       0.00 |  797225.00 | (kosong)         |
--- | JV-202605-0002 |       1 | 1-1200  | Transfer masuk BCA        | 8044725.00 |       0.00 | (kosong)         |
--- | JV-202605-0002 |       2 | 1-1300  | Pelunasan piutang         |       0.00 | 8044725.00 | (kosong)         |
--- | JV-202605-0003 |       1 | 6-1400  | Penyusutan laptop         |  312500.00 |       0.00 | DEPT-IT          |
--- | JV-202605-0003 |       2 | 1-2190  | Akumulasi penyusutan      |       0.00 |  312500.00 | (kosong)         |
--- | JV-202605-0004 |       1 | 6-1300  | Kertas HVS dibeli tunai   |  250000.00 |       0.00 | DEPT-FIN         |
--- +----------------+---------+---------+---------------------------+------------+------------+------------------+
+-- +----------------+---------+---------+---------------------------+-------------+-------------+------------------+
+-- | journal_entry  | line_no | account | description               | debit       | credit      | cost_center_code |
+-- +----------------+---------+---------+---------------------------+-------------+-------------+------------------+
+-- | JV-202605-0001 |       1 | 1-1300  | Piutang CUST-0001         |  8044725.00 |        0.00 | (kosong)         |
+-- | JV-202605-0001 |       2 | 4-1000  | Penjualan INV-202605-0001 |        0.00 |  7247500.00 | DEPT-SLS         |
+-- | JV-202605-0001 |       3 | 2-1200  | PPN Keluaran 11%          |        0.00 |   797225.00 | (kosong)         |
+-- | JV-202605-0002 |       1 | 1-1200  | Transfer masuk BCA        |  8044725.00 |        0.00 | (kosong)         |
+-- | JV-202605-0002 |       2 | 1-1300  | Pelunasan piutang         |        0.00 |  8044725.00 | (kosong)         |
+-- | JV-202605-0003 |       1 | 2-1100  | Utang SUPP-0001           | 24087000.00 |        0.00 | (kosong)         |
+-- | JV-202605-0003 |       2 | 1-1200  | Transfer keluar BCA       |        0.00 | 24087000.00 | (kosong)         |
+-- | JV-202605-0004 |       1 | 6-1300  | Kertas HVS dibeli tunai   |   250000.00 |        0.00 | DEPT-FIN         |
+-- +----------------+---------+---------+---------------------------+-------------+-------------+------------------+
 --
 -- Perhitungan JV-202605-0001: debit 8044725.00 = kredit 7247500.00 + 797225.00;
 -- angka mengikuti faktur INV-202605-0001 (subtotal 7247500.00, PPN 11%
 -- 797225.00).
--- JV-202605-0003: AST-0001 senilai 15000000.00 disusutkan garis lurus 4 tahun =
--- 15000000.00 / 48 bulan = 312500.00 per bulan.
+-- JV-202605-0003 dibuat otomatis saat PAY-202605-0001 di-posting. Jurnal
+-- penyusutan aset (source_type asset) dibuat saat asset_depreciation satu
+-- periode di-posting, satu jurnal untuk semua aset periode itu.
 -- JV-202605-0004 masih draft dan belum seimbang (baris kredit 1-1100 Kas belum
 -- ditambahkan), sehingga belum bisa di-posting.
 --

@@ -130,8 +130,8 @@ CREATE INDEX idx_production_order_item_uom ON production_order_item(uom_id);
 --   bill_of_materials_id : BOM berstatus active yang dipakai; menentukan produk
 --                          jadi dan kebutuhan bahan
 --   warehouse_id         : gudang penerima hasil produksi (barang jadi); bahan
---                          baku dikeluarkan dari gudang bahan lewat
---                          stock_outbound
+--                          baku dikeluarkan dari gudang bahan dengan dokumen
+--                          pengeluaran bahan (material issue)
 --   planned_start_date   : rencana mulai; planned_end_date = rencana selesai
 --   actual_start_date    : tanggal produksi benar-benar dimulai;
 --                          actual_end_date = tanggal selesai, terisi saat
@@ -180,7 +180,7 @@ CREATE INDEX idx_production_order_item_uom ON production_order_item(uom_id);
 -- | production_number | bill_of_materials | planned_start_date | planned_end_date | actual_start_date | actual_end_date | planned_quantity | produced_quantity | rejected_quantity | status      |
 -- +-------------------+-------------------+--------------------+------------------+-------------------+-----------------+------------------+-------------------+-------------------+-------------+
 -- | MO-202605-0001    | BOM-202605-0002   | 2026-05-11         | 2026-05-15       | 2026-05-11        | 2026-05-15      |            10.00 |              9.00 |              1.00 | completed   |
--- | MO-202605-0002    | BOM-202605-0002   | 2026-05-18         | 2026-05-26       | 2026-05-18        | (kosong)        |            20.00 |              8.00 |              0.00 | in_progress |
+-- | MO-202605-0002    | BOM-202605-0002   | 2026-05-18         | 2026-05-26       | 2026-05-18        | (kosong)        |            20.00 |              0.00 |              0.00 | in_progress |
 -- | MO-202605-0003    | BOM-202605-0002   | 2026-05-28         | 2026-06-04       | (kosong)          | (kosong)        |            15.00 |              0.00 |              0.00 | released    |
 -- | MO-202605-0004    | BOM-202605-0002   | 2026-06-08         | 2026-06-12       | (kosong)          | (kosong)        |             5.00 |              0.00 |              0.00 | draft       |
 -- | MO-202605-0005    | BOM-202605-0001   | 2026-05-11         | 2026-05-15       | (kosong)          | (kosong)        |            10.00 |              0.00 |              0.00 | cancelled   |
@@ -206,10 +206,12 @@ CREATE INDEX idx_production_order_item_uom ON production_order_item(uom_id);
 -- ditimbang per 0.1 KG); pernis 0.5000 x 10 x 1.10 = 5.5000 LTR.
 -- Biaya bahan MO-202605-0001 = 30 x 280000.00 + 2.7 x 48000.00 + 5.5 x 76000.00
 -- = 8947600.00 untuk 9 meja baik, atau 994177.78 per meja; satu meja reject
--- karena pernis bergelembung (QC-202605-0001).
+-- karena pernis bergelembung (QC-202605-0002). Hasil baik diterima di WH-JKT-02
+-- lewat SIN-202605-0002 (production_output, lot LOT-FRN-260515).
 -- MO-202605-0005 dibuat dengan BOM versi lama dan dibatalkan sebelum dirilis;
--- penggantinya MO-202605-0001. MO-202605-0002 baru memakai pernis untuk 8 meja
--- yang sudah selesai (8 x 0.55 = 4.4000 LTR).
+-- penggantinya MO-202605-0001. Di MO-202605-0002 pernis dikeluarkan bertahap:
+-- baru 4.4000 LTR untuk 8 meja pertama (8 x 0.5000 x 1.10), dan belum ada hasil
+-- yang lolos QC.
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:
@@ -223,7 +225,7 @@ CREATE INDEX idx_production_order_item_uom ON production_order_item(uom_id);
 --    validasi di aplikasi.
 -- 3. Hanya BOM berstatus active pada planned_start_date yang boleh dipilih saat
 --    draft; BOM obsolete tetap bisa dirujuk perintah lama.
--- 4. issued_quantity diperbarui oleh dokumen pengeluaran bahan (stock_outbound)
+-- 4. issued_quantity diperbarui oleh dokumen pengeluaran bahan (material issue)
 --    dalam transaksi yang sama; jangan mengubahnya langsung dari layar perintah
 --    produksi.
 -- 5. Hapus perintah produksi hanya selama status draft; item ikut terhapus

@@ -185,8 +185,8 @@ CREATE INDEX idx_quality_check_item_parameter ON quality_check_item(parameter_na
 --
 -- Alur dokumen: QC-202605-0001 memeriksa mouse dari GRN-202605-0002; 2 unit
 -- gagal sehingga stok hanya bertambah 48 PCS. QC-202605-0002 memeriksa hasil
--- MO-202605-0001: 9 meja lolos (produced_quantity) dan 1 reject
--- (rejected_quantity).
+-- MO-202605-0001: 9 meja lolos (produced_quantity, lot LOT-FRN-260515) dan 1
+-- reject (rejected_quantity).
 -- QC-202605-0003 memeriksa papan kayu lot JT-2605-A dari GRN-202605-0004;
 -- selama in_progress, WO-202605-0003 ditahan (on_hold). QC-202605-0004 gagal
 -- karena kayu terlalu lembap; 8 meja dikeringkan ulang lalu diperiksa lagi di
