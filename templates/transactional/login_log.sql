@@ -71,8 +71,9 @@ CREATE INDEX idx_login_log_created_at ON login_log(created_at);
 -- Nilai login_status:
 --   success → username dan password (dan OTP bila aktif) benar, sesi dibuat
 --   failed  → percobaan ditolak; dihitung untuk aturan penguncian akun
---   locked  → akun dikunci karena 5 kali gagal dalam 15 menit; login ditolak
---             sampai dibuka admin atau 30 menit berlalu
+--   locked  → percobaan ke-5 yang gagal berturut-turut; akun dikunci dan login
+--             ditolak sampai user_account.locked_until (15 menit) lewat atau
+--             dibuka admin
 --   logout  → pengguna keluar atau sesi berakhir karena timeout
 --
 -- Tabel referensi contoh data:
@@ -87,12 +88,13 @@ CREATE INDEX idx_login_log_created_at ON login_log(created_at);
 -- | siti.rahmawati | success      | (kosong)          | SES-C4D2   | 10.10.3.44   | Firefox 126 / Windows | (kosong)      | 2026-05-22 08:00:15 |
 -- | agus.setiawan  | success      | (kosong)          | SES-D5F9   | 10.20.5.12   | POS Android 3.2       | (kosong)      | 2026-05-16 07:45:00 |
 -- | adm1n          | failed       | unknown_user      | (kosong)   | 103.28.14.77 | python-requests/2.31  | Singapore, SG | 2026-05-18 02:11:09 |
--- | rudi.hartono   | locked       | too_many_attempts | (kosong)   | 180.252.63.9 | Chrome 124 / Android  | Surabaya, ID  | 2026-05-19 21:47:52 |
+-- | dewi.lestari   | locked       | too_many_attempts | (kosong)   | 180.252.63.9 | Chrome 124 / Android  | Bandung, ID   | 2026-05-20 10:30:00 |
 -- +----------------+--------------+-------------------+------------+--------------+-----------------------+---------------+---------------------+
 --
--- Baris rudi.hartono: percobaan gagal ke-5 dalam 15 menit dari IP luar kantor,
--- sehingga akun dikunci dan admin menerima notifikasi. Baris adm1n adalah
--- tebakan akun dari luar negeri pada dini hari (pola brute force).
+-- Baris dewi.lestari: percobaan gagal ke-5 berturut-turut dari IP luar kantor,
+-- sehingga user_account.locked_until diisi 2026-05-20 10:45:00 dan admin
+-- menerima notifikasi. Baris adm1n adalah tebakan akun dari luar negeri pada
+-- dini hari (pola brute force).
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:
@@ -105,12 +107,13 @@ CREATE INDEX idx_login_log_created_at ON login_log(created_at);
 --    wrong_password.
 -- 3. username sengaja teks tanpa foreign key: percobaan dengan nama yang tidak
 --    terdaftar tetap harus tercatat.
--- 4. Aturan penguncian dihitung dari tabel ini: jumlah failed per username
---    dalam 15 menit terakhir (idx_login_log_username_time). Penghitungan per
---    ip_address (idx_login_log_ip_time) menangkap serangan yang mencoba banyak
---    username dari satu IP.
--- 5. Status penguncian akun sendiri disimpan di user_account (misalnya
---    locked_until); login_log adalah riwayatnya, bukan sumber status.
+-- 4. Penguncian per akun memakai user_account.failed_login_count (gagal
+--    berturut-turut); tabel ini melengkapinya dengan penghitungan per
+--    ip_address (idx_login_log_ip_time) untuk menangkap serangan yang mencoba
+--    banyak username dari satu IP, lalu memblokir IP tersebut sementara.
+-- 5. Status penguncian akun disimpan di user_account (failed_login_count,
+--    locked_until); login_log adalah riwayatnya, bukan sumber status. Riwayat
+--    per pengguna dibaca lewat idx_login_log_username_time.
 -- 6. Simpan log login minimal satu tahun untuk kebutuhan audit keamanan;
 --    partisi per bulan pada created_at memudahkan pembuangan data lama.
 -- ============================================================================
