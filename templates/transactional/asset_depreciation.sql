@@ -113,10 +113,10 @@ CREATE INDEX idx_asset_depreciation_journal ON asset_depreciation(journal_number
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   asset             : AST-0001 (Laptop 14 inci Core i5, 15000000.00, 4
---                       tahun), AST-0002 (Mesin Potong Kayu CNC, 120000000.00,
---                       8 tahun), AST-0003 (Mobil Box Pengiriman B 9123 KJT,
---                       285000000.00, 8 tahun)
+--   asset             : AST-0001 (Laptop 14 inci Core i5, 48 bulan), AST-0002
+--                       (Mesin Potong Kayu CNC, 96 bulan), AST-0003 (Mobil Box
+--                       Pengiriman B 9123 KJT, 96 bulan), AST-0004 (Meja Rapat
+--                       Kayu Jati 10 Orang, 48 bulan)
 --   fiscal_period     : 2026-04 (closed), 2026-05 (open)
 --   chart_of_accounts : 6-1400 Beban Penyusutan, 1-2190 Akumulasi Penyusutan
 --                       Peralatan (ditulis sebagai kode, tanpa foreign key)
@@ -127,21 +127,23 @@ CREATE INDEX idx_asset_depreciation_journal ON asset_depreciation(journal_number
 -- +----------+---------------+--------------+--------------------------+--------------------+---------------------+--------------------------+--------------------+----------------+--------+
 -- | asset    | fiscal_period | account_code | accumulated_account_code | opening_book_value | depreciation_amount | accumulated_depreciation | closing_book_value | journal_number | status |
 -- +----------+---------------+--------------+--------------------------+--------------------+---------------------+--------------------------+--------------------+----------------+--------+
--- | AST-0001 | 2026-04       | 6-1400       | 1-2190                   |        10312500.00 |           312500.00 |               5000000.00 |        10000000.00 | JV-202604-0045 | posted |
--- | AST-0002 | 2026-04       | 6-1400       | 1-2190                   |        93750000.00 |          1250000.00 |              27500000.00 |        92500000.00 | JV-202604-0045 | posted |
--- | AST-0003 | 2026-04       | 6-1400       | 1-2190                   |       279062500.00 |          2968750.00 |               8906250.00 |       276093750.00 | JV-202604-0045 | posted |
--- | AST-0001 | 2026-05       | 6-1400       | 1-2190                   |        10000000.00 |           312500.00 |               5312500.00 |         9687500.00 | (kosong)       | draft  |
--- | AST-0002 | 2026-05       | 6-1400       | 1-2190                   |        92500000.00 |          1250000.00 |              28750000.00 |        91250000.00 | (kosong)       | draft  |
--- | AST-0003 | 2026-05       | 6-1400       | 1-2190                   |       276093750.00 |          2968750.00 |              11875000.00 |       273125000.00 | (kosong)       | draft  |
+-- | AST-0001 | 2026-04       | 6-1400       | 1-2190                   |        12187500.00 |           312500.00 |               3125000.00 |        11875000.00 | JV-202604-0045 | posted |
+-- | AST-0002 | 2026-04       | 6-1400       | 1-2190                   |       101250000.00 |          1250000.00 |              20000000.00 |       100000000.00 | JV-202604-0045 | posted |
+-- | AST-0003 | 2026-04       | 6-1400       | 1-2190                   |       231562500.00 |          2968750.00 |              56406250.00 |       228593750.00 | JV-202604-0045 | posted |
+-- | AST-0004 | 2026-04       | 6-1400       | 1-2190                   |         8050000.00 |           175000.00 |                525000.00 |         7875000.00 | JV-202604-0045 | posted |
+-- | AST-0001 | 2026-05       | 6-1400       | 1-2190                   |        11875000.00 |           312500.00 |               3437500.00 |        11562500.00 | (kosong)       | draft  |
+-- | AST-0002 | 2026-05       | 6-1400       | 1-2190                   |       100000000.00 |          1250000.00 |              21250000.00 |        98750000.00 | (kosong)       | draft  |
+-- | AST-0003 | 2026-05       | 6-1400       | 1-2190                   |       228593750.00 |          2968750.00 |              59375000.00 |       225625000.00 | (kosong)       | draft  |
+-- | AST-0004 | 2026-05       | 6-1400       | 1-2190                   |         7875000.00 |           175000.00 |                700000.00 |         7700000.00 | (kosong)       | draft  |
 -- +----------+---------------+--------------+--------------------------+--------------------+---------------------+--------------------------+--------------------+----------------+--------+
 --
--- Contoh memakai garis lurus tanpa nilai residu, dengan asumsi penyusutan
--- AST-0001 mulai Januari 2025, AST-0002 mulai Juli 2024 dan AST-0003 mulai
--- Februari 2026. AST-0001: 15000000.00 / 48 bulan = 312500.00 per bulan;
--- sampai Maret 2026 sudah 15 bulan (4687500.00), jadi April dibuka dengan
--- nilai buku 10312500.00. AST-0003: 285000000.00 / 96 bulan = 2968750.00 per
--- bulan. Jurnal JV-202604-0045 membukukan ketiga baris April: debit 6-1400 dan
--- kredit 1-2190 masing-masing 4531250.00.
+-- Semua aset memakai garis lurus tanpa nilai sisa dan mulai disusutkan pada
+-- bulan perolehan (lihat contoh master asset). AST-0001 diperoleh 2025-07-01:
+-- 15000000.00 / 48 = 312500.00 per bulan; Juli 2025 s.d. Maret 2026 = 9 bulan
+-- (2812500.00), jadi April dibuka dengan nilai buku 12187500.00. AST-0003
+-- (Oktober 2024, 2968750.00 per bulan) ditutup Mei 2026 pada 285000000.00 - 20
+-- x 2968750.00 = 225625000.00. Jurnal JV-202604-0045 membukukan keempat baris
+-- April: debit 6-1400 dan kredit 1-2190 masing-masing 4706250.00.
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:
