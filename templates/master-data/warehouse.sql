@@ -88,8 +88,9 @@ CREATE INDEX idx_warehouse_type ON warehouse(warehouse_type);
 --                       (gudang toko untuk POS), transit (barang dalam
 --                       perjalanan, bila dicatat sebagai gudang), quarantine
 --                       (barang rusak, retur atau menunggu QC)
---   address, city_code: alamat fisik dan kode kota (master city) untuk
---                       surat jalan dan perhitungan ongkos kirim
+--   address           : alamat fisik gudang untuk surat jalan dan kurir
+--   city_code         : kode kota dari master city (3174), untuk laporan per
+--                       wilayah dan perhitungan ongkos kirim
 --   capacity_m3       : kapasitas volume gudang; kosong bila tidak diukur
 --   pic_employee_code : kode karyawan penanggung jawab (kepala gudang)
 --   is_sellable_stock : FALSE berarti stok di gudang ini tidak dihitung
