@@ -157,10 +157,6 @@ CREATE INDEX idx_approval_step_status_due ON approval_step(status, due_at);
 --   approver_employee_id : karyawan yang memutuskan; kosong bila approver
 --                          ditentukan dari peran dan belum ada yang mengambil
 --                          keputusan
---   status               : waiting (level berikutnya, belum aktif), pending
---                          (menunggu keputusan), approved, rejected, skipped
---                          (tidak perlu lagi karena permintaan ditolak atau
---                          dibatalkan)
 --   due_at               : batas waktu keputusan, 2 x 24 jam sejak level
 --                          aktif; lewat dari ini permintaan dieskalasi
 --   acted_at, comments   : waktu dan catatan keputusan approver; komentar
@@ -176,10 +172,20 @@ CREATE INDEX idx_approval_step_status_due ON approval_step(status, due_at);
 --   cancelled → ditarik pengaju sebelum selesai; langkah yang belum diputuskan
 --               menjadi skipped
 --
--- Matriks approval yang dipakai contoh (jumlah level dari master document_type):
+-- Status workflow (approval_step):
+--   waiting  → level berikutnya, belum aktif; approver belum melihatnya di
+--              kotak masuk
+--   pending  → level aktif, menunggu keputusan sampai due_at
+--   approved → disetujui; level berikutnya menjadi pending, atau header
+--              approved bila ini level terakhir
+--   rejected → ditolak dengan komentar; header ikut rejected
+--   skipped  → tidak perlu diputuskan lagi karena permintaan ditolak atau
+--              dibatalkan
+--
+-- Matriks approval yang dipakai contoh (jumlah level dari document_type):
 -- PO dan EXP dua level, Manager lalu Finance (PO di atas 50000000.00 ditambah
--- level Direktur); LV satu level, atasan langsung (Manager, atau Direktur untuk
--- cuti seorang manager).
+-- level Direktur); LV satu level, atasan langsung (Manager, atau Direktur
+-- untuk cuti seorang manager).
 --
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
@@ -187,7 +193,8 @@ CREATE INDEX idx_approval_step_status_due ON approval_step(status, due_at);
 --   employee      : EMP-0001 (Andi Wijaya), EMP-0002 (Siti Rahmawati),
 --                   EMP-0003 (Rudi Hartono), EMP-0004 (Dewi Lestari),
 --                   EMP-0005 (Agus Setiawan), EMP-0007 (Rina Marlina)
---   document_type : PO (Purchase Order), LV (Leave Request), EXP (Expense Claim)
+--   document_type : PO (Purchase Order), LV (Pengajuan Cuti),
+--                   EXP (Klaim Biaya Karyawan)
 --
 -- Tabel referensi contoh data (approval_request):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)

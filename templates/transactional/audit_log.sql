@@ -19,7 +19,7 @@ DROP TABLE IF EXISTS audit_log CASCADE;
 
 -- ----------------------------------------------------------------------------
 -- Table: audit_log
--- Description: Satu baris per perubahan satu record, ditulis sekali tanpa update
+-- Description: Satu baris per perubahan satu record, ditulis sekali
 -- ----------------------------------------------------------------------------
 CREATE TABLE audit_log (
     audit_log_id    VARCHAR(36) PRIMARY KEY,

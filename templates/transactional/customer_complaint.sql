@@ -160,8 +160,9 @@ CREATE INDEX idx_customer_complaint_item_next_action ON customer_complaint_item(
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   customer      : CUST-0001 (PT Maju Bersama Sejahtera), CUST-0002 (CV Sumber Rejeki),
---                   CUST-0003 (Budi Santoso), CUST-0004 (Toko Berkah Jaya)
+--   customer      : CUST-0001 (PT Maju Bersama Sejahtera),
+--                   CUST-0002 (CV Sumber Rejeki), CUST-0003 (Budi Santoso),
+--                   CUST-0004 (Toko Berkah Jaya)
 --   employee      : EMP-0001 (Andi Wijaya), EMP-0002 (Siti Rahmawati),
 --                   EMP-0003 (Rudi Hartono), EMP-0004 (Dewi Lestari)
 --   sales_invoice : INV-202605-0001, INV-202605-0002, INV-202605-0004

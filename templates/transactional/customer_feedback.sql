@@ -95,8 +95,9 @@ CREATE INDEX idx_customer_feedback_source_date ON customer_feedback(source_type,
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   customer : CUST-0001 (PT Maju Bersama Sejahtera), CUST-0002 (CV Sumber Rejeki),
---              CUST-0003 (Budi Santoso), CUST-0004 (Toko Berkah Jaya)
+--   customer : CUST-0001 (PT Maju Bersama Sejahtera),
+--              CUST-0002 (CV Sumber Rejeki), CUST-0003 (Budi Santoso),
+--              CUST-0004 (Toko Berkah Jaya)
 --
 -- Tabel referensi contoh data:
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)

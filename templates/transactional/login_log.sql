@@ -4,9 +4,10 @@
 -- Version: 1.0
 -- Created: 2026-05-20
 -- Updated: 2026-05-20
--- Description: Riwayat login dan logout pengguna, termasuk percobaan yang gagal
---              dan akun yang terkunci, dengan alamat IP, user agent dan id
---              sesi untuk deteksi brute force dan investigasi keamanan.
+-- Description: Riwayat login dan logout pengguna, termasuk percobaan yang
+--              gagal dan akun yang terkunci, dengan alamat IP, user agent
+--              dan id sesi untuk deteksi brute force dan investigasi
+--              keamanan.
 -- Schema: public
 -- ============================================================================
 
@@ -77,7 +78,8 @@ CREATE INDEX idx_login_log_created_at ON login_log(created_at);
 --   logout  → pengguna keluar atau sesi berakhir karena timeout
 --
 -- Tabel referensi contoh data:
--- (username mengacu ke user_account.username; session_id dan user agent disingkat)
+-- (username mengacu ke user_account.username; session_id dan user_agent
+-- ditulis singkat)
 --
 -- +----------------+--------------+-------------------+------------+--------------+-----------------------+---------------+---------------------+
 -- | username       | login_status | failure_reason    | session_id | ip_address   | user_agent            | location      | created_at          |

@@ -153,8 +153,10 @@ CREATE INDEX idx_petty_cash_item_expense_date ON petty_cash_item(expense_date);
 -- ----------------------------------------------------------------------------
 --   employee          : EMP-0002 (Siti Rahmawati), EMP-0003 (Rudi Hartono),
 --                       EMP-0005 (Agus Setiawan)
---   chart_of_accounts : 6-1200 (Beban Transportasi), 6-1300 (Beban Alat Tulis Kantor),
---                       6-1500 (Beban Pemeliharaan), 1-1110 (Kas Kecil), 1-1200 (Bank BCA)
+--   chart_of_accounts : 6-1200 (Beban Transportasi),
+--                       6-1300 (Beban Alat Tulis Kantor),
+--                       6-1500 (Beban Pemeliharaan), 1-1110 (Kas Kecil),
+--                       1-1200 (Bank BCA)
 --
 -- Tabel referensi contoh data (petty_cash):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
@@ -194,8 +196,9 @@ CREATE INDEX idx_petty_cash_item_expense_date ON petty_cash_item(expense_date);
 --                    = 5000000.00 - 4280000.00 = 720000.00, kas kurang
 --                    20000.00
 --
--- Jurnal saat PC-202605-0001 settled: debit 6-1200 235500.00, 6-1300 164500.00,
--- 6-1500 150000.00; kredit 1-1200 Bank BCA 550000.00 (transfer pengisian kembali).
+-- Jurnal saat PC-202605-0001 settled: debit 6-1200 235500.00, 6-1300
+-- 164500.00 dan 6-1500 150000.00; kredit 1-1200 Bank BCA 550000.00 (transfer
+-- pengisian kembali ke pemegang kas).
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:

@@ -158,9 +158,11 @@ CREATE INDEX idx_promo_campaign_item_category ON promo_campaign_item(category_id
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   product  : SKU-ATK-0001 (Kertas HVS A4 80gsm), SKU-ELK-0002 (Keyboard USB),
---              SKU-MKN-0001 (Kopi Bubuk Arabika 250g), SKU-FRN-0001 (Meja Kerja Kayu 120cm)
---   category : CAT-ATK (Alat Tulis Kantor), CAT-ELK (Elektronik), CAT-FRN (Furnitur)
+--   product  : SKU-ATK-0001 (Kertas HVS A4 80gsm),
+--              SKU-ELK-0002 (Keyboard USB),
+--              SKU-MKN-0001 (Kopi Bubuk Arabika 250g)
+--   category : CAT-ATK (Alat Tulis Kantor), CAT-ELK (Elektronik),
+--              CAT-FRN (Furnitur)
 --
 -- Tabel referensi contoh data (promo_campaign):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)

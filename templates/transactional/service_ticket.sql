@@ -123,8 +123,9 @@ CREATE INDEX idx_service_ticket_type ON service_ticket(ticket_type);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   customer : CUST-0001 (PT Maju Bersama Sejahtera), CUST-0002 (CV Sumber Rejeki),
---              CUST-0003 (Budi Santoso), CUST-0004 (Toko Berkah Jaya)
+--   customer : CUST-0001 (PT Maju Bersama Sejahtera),
+--              CUST-0002 (CV Sumber Rejeki), CUST-0003 (Budi Santoso),
+--              CUST-0004 (Toko Berkah Jaya)
 --   employee : EMP-0007 (Rina Marlina, IT Support)
 --
 -- Tabel referensi contoh data:

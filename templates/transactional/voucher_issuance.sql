@@ -37,7 +37,7 @@ DROP TABLE IF EXISTS voucher_issuance CASCADE;
 
 -- ----------------------------------------------------------------------------
 -- Table: voucher_issuance
--- Description: Satu baris per kode voucher yang diterbitkan dari kampanye promo
+-- Description: Satu baris per kode voucher yang diterbitkan kampanye promo
 -- ----------------------------------------------------------------------------
 CREATE TABLE voucher_issuance (
     voucher_issuance_id VARCHAR(36) PRIMARY KEY,
@@ -111,9 +111,11 @@ CREATE INDEX idx_voucher_issuance_status ON voucher_issuance(status);
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
 --   promo_campaign : PRM-202605-0001 (Promo Gajian Mei 2026),
---                    PRM-202605-0002 (Hemat ATK Kantor), PRM-202605-0003 (Kopi Pagi Kasir)
---   customer       : CUST-0001 (PT Maju Bersama Sejahtera), CUST-0002 (CV Sumber Rejeki),
---                    CUST-0003 (Budi Santoso), CUST-0004 (Toko Berkah Jaya)
+--                    PRM-202605-0002 (Hemat ATK Kantor),
+--                    PRM-202605-0003 (Kopi Pagi Kasir)
+--   customer       : CUST-0001 (PT Maju Bersama Sejahtera),
+--                    CUST-0002 (CV Sumber Rejeki), CUST-0003 (Budi Santoso),
+--                    CUST-0004 (Toko Berkah Jaya)
 --
 -- Tabel referensi contoh data:
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)

@@ -97,7 +97,8 @@ CREATE INDEX idx_voucher_redemption_status ON voucher_redemption(status);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   voucher_issuance : GJN-7K2P9Q, GAJIANMEI (PRM-202605-0001), HMT-ATK-3J7W (PRM-202605-0002),
+--   voucher_issuance : GJN-7K2P9Q dan GAJIANMEI (PRM-202605-0001),
+--                      HMT-ATK-3J7W (PRM-202605-0002),
 --                      KOPIPAGI15 (PRM-202605-0003)
 --
 -- Tabel referensi contoh data:
