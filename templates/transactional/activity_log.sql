@@ -73,17 +73,18 @@ CREATE INDEX idx_activity_log_created_at ON activity_log(created_at);
 --   created_by    : username pelaku (user_account.username)
 --
 -- Tabel referensi contoh data:
--- (created_by berisi username dari master user_account; session_id disingkat)
+-- (created_by berisi username dari master user_account; session_id ditulis
+-- 8 karakter pertama UUID-nya)
 --
 -- +---------------+-------------+---------------------------+-----------------+-----------+------------+---------------------+----------------+
 -- | activity_type | module_name | page_url                  | record_label    | row_count | session_id | created_at          | created_by     |
 -- +---------------+-------------+---------------------------+-----------------+-----------+------------+---------------------+----------------+
--- | view          | sales       | /sales/quotations/view    | QUO-202605-0001 | (kosong)  | SES-A81C   | 2026-05-04 09:05:12 | andi.wijaya    |
--- | print         | sales       | /sales/quotations/print   | QUO-202605-0001 |         1 | SES-A81C   | 2026-05-04 09:07:45 | andi.wijaya    |
--- | export        | finance     | /finance/reports/ar-aging | (kosong)        |       128 | SES-C4D2   | 2026-05-22 16:40:03 | siti.rahmawati |
--- | view          | inventory   | /inventory/stock-card     | SKU-ELK-0001    | (kosong)  | SES-B0E7   | 2026-05-12 08:15:30 | rudi.hartono   |
--- | print         | pos         | /pos/receipts/print       | POS-202605-0001 |         1 | SES-D5F9   | 2026-05-16 12:31:48 | agus.setiawan  |
--- | update        | master-data | /master/customers/edit    | CUST-0004       | (kosong)  | SES-9E21   | 2026-05-05 09:12:40 | admin          |
+-- | view          | sales       | /sales/quotations/view    | QUO-202605-0001 | (kosong)  | a81c0e57   | 2026-05-04 09:05:12 | andi.wijaya    |
+-- | print         | sales       | /sales/quotations/print   | QUO-202605-0001 |         1 | a81c0e57   | 2026-05-04 09:07:45 | andi.wijaya    |
+-- | print         | pos         | /pos/receipts/print       | POS-202605-0001 |         1 | d5f90a12   | 2026-05-04 09:15:30 | agus.setiawan  |
+-- | update        | master-data | /master/customers/edit    | CUST-0004       | (kosong)  | 9e21f3b8   | 2026-05-05 09:12:40 | admin          |
+-- | view          | inventory   | /inventory/stock-card     | SKU-ELK-0001    | (kosong)  | b0e7d644   | 2026-05-12 08:15:30 | rudi.hartono   |
+-- | export        | finance     | /finance/reports/ar-aging | (kosong)        |       128 | c4d2b913   | 2026-05-22 16:40:03 | siti.rahmawati |
 -- +---------------+-------------+---------------------------+-----------------+-----------+------------+---------------------+----------------+
 --
 -- Keterangan (description) baris export di atas: "Export AR aging per

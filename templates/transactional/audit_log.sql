@@ -83,24 +83,24 @@ CREATE INDEX idx_audit_log_created_by ON audit_log(created_by);
 -- | table_name         | record_label       | action | changed_columns                 | transaction_id | created_at          | created_by       | ip_address |
 -- +--------------------+--------------------+--------+---------------------------------+----------------+---------------------+------------------+------------+
 -- | customer           | CUST-0004          | update | credit_limit, payment_term_days | (kosong)       | 2026-05-05 09:12:40 | admin            | 10.10.1.15 |
--- | quotation          | QUO-202605-0003    | delete | (kosong)                        | (kosong)       | 2026-05-19 14:03:11 | andi.wijaya      | 10.10.2.31 |
--- | sales_invoice      | INV-202605-0001    | insert | (kosong)                        | TRX-7F3A       | 2026-05-22 10:15:02 | siti.rahmawati   | 10.10.3.44 |
--- | sales_invoice_item | INV-202605-0001 #1 | insert | (kosong)                        | TRX-7F3A       | 2026-05-22 10:15:02 | siti.rahmawati   | 10.10.3.44 |
--- | sales_invoice      | INV-202605-0001    | update | status                          | (kosong)       | 2026-05-22 10:20:37 | siti.rahmawati   | 10.10.3.44 |
+-- | sales_invoice      | INV-202605-0001    | insert | (kosong)                        | 7f3a19c2       | 2026-05-08 10:15:02 | siti.rahmawati   | 10.10.3.44 |
+-- | sales_invoice_item | INV-202605-0001 #1 | insert | (kosong)                        | 7f3a19c2       | 2026-05-08 10:15:02 | siti.rahmawati   | 10.10.3.44 |
+-- | sales_invoice      | INV-202605-0001    | update | status                          | (kosong)       | 2026-05-08 10:20:37 | siti.rahmawati   | 10.10.3.44 |
+-- | quotation          | QUO-202605-0006    | delete | (kosong)                        | (kosong)       | 2026-05-19 14:03:11 | andi.wijaya      | 10.10.2.31 |
 -- | product            | SKU-ATK-0002       | update | selling_price                   | (kosong)       | 2026-05-25 08:30:00 | system.scheduler | (kosong)   |
 -- +--------------------+--------------------+--------+---------------------------------+----------------+---------------------+------------------+------------+
 --
--- (transaction_id ditulis singkat TRX-7F3A; di database berisi UUID lengkap)
+-- (transaction_id ditulis 8 karakter pertama UUID-nya)
 --
 -- Isi old_values dan new_values untuk baris di atas:
---   CUST-0004 old          : {"credit_limit": 10000000.00,
---                            "payment_term_days": 7}
---   CUST-0004 new          : {"credit_limit": 15000000.00,
+--   CUST-0004 old          : {"credit_limit": 15000000.00,
 --                            "payment_term_days": 14}
---   QUO-202605-0003 old    : seluruh baris yang dihapus: {"quotation_number":
---                            "QUO-202605-0003", "status": "draft",
---                            "total_amount": 499500.00, ...}
---   QUO-202605-0003 new    : NULL
+--   CUST-0004 new          : {"credit_limit": 10000000.00,
+--                            "payment_term_days": 7}
+--   QUO-202605-0006 old    : seluruh baris yang dihapus: {"quotation_number":
+--                            "QUO-202605-0006", "status": "draft",
+--                            "total_amount": 222000.00, ...}
+--   QUO-202605-0006 new    : NULL
 --   INV-202605-0001 insert : old_values NULL; new_values berisi seluruh kolom
 --                            baris yang baru disimpan
 --   INV-202605-0001 old    : {"status": "draft"}

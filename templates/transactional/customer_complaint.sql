@@ -165,7 +165,7 @@ CREATE INDEX idx_customer_complaint_item_next_action ON customer_complaint_item(
 --                   CUST-0004 (Toko Berkah Jaya)
 --   employee      : EMP-0001 (Andi Wijaya), EMP-0002 (Siti Rahmawati),
 --                   EMP-0003 (Rudi Hartono), EMP-0004 (Dewi Lestari)
---   sales_invoice : INV-202605-0001, INV-202605-0002, INV-202605-0004
+--   sales_invoice : INV-202605-0001, INV-202605-0002, INV-202605-0005
 --
 -- Tabel referensi contoh data (customer_complaint):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
@@ -174,8 +174,8 @@ CREATE INDEX idx_customer_complaint_item_next_action ON customer_complaint_item(
 -- | complaint_number | complaint_date | customer  | sales_invoice   | assigned_employee | complaint_type  | priority | subject                  | due_date   | resolved_at         | status      |
 -- +------------------+----------------+-----------+-----------------+-------------------+-----------------+----------+--------------------------+------------+---------------------+-------------+
 -- | CMP-202605-0001  | 2026-05-26     | CUST-0001 | INV-202605-0001 | EMP-0001          | product_quality | high     | 2 mouse tidak terdeteksi | 2026-05-28 | 2026-05-27 15:30:00 | closed      |
--- | CMP-202605-0002  | 2026-05-27     | CUST-0002 | INV-202605-0002 | EMP-0003          | delivery        | medium   | Kiriman pulpen terlambat | 2026-06-01 | (kosong)            | in_progress |
--- | CMP-202605-0003  | 2026-05-28     | CUST-0004 | INV-202605-0004 | EMP-0002          | billing         | high     | PPN faktur tidak sesuai  | 2026-05-30 | 2026-05-29 10:00:00 | resolved    |
+-- | CMP-202605-0002  | 2026-05-27     | CUST-0002 | INV-202605-0002 | EMP-0003          | delivery        | medium   | Kiriman kopi terlambat   | 2026-06-01 | (kosong)            | in_progress |
+-- | CMP-202605-0003  | 2026-05-27     | CUST-0004 | INV-202605-0005 | EMP-0002          | billing         | high     | Faktur ganda untuk SO    | 2026-05-29 | 2026-05-28 10:00:00 | resolved    |
 -- | CMP-202605-0004  | 2026-05-12     | CUST-0003 | (kosong)        | EMP-0004          | service         | low      | Kasir kurang ramah       | 2026-05-22 | 2026-05-14 11:15:00 | closed      |
 -- | CMP-202605-0005  | 2026-05-29     | CUST-0001 | (kosong)        | (kosong)          | other           | low      | Minta katalog furnitur   | 2026-06-08 | (kosong)            | open        |
 -- +------------------+----------------+-----------+-----------------+-------------------+-----------------+----------+--------------------------+------------+---------------------+-------------+
@@ -188,17 +188,18 @@ CREATE INDEX idx_customer_complaint_item_next_action ON customer_complaint_item(
 -- | CMP-202605-0001    |       1 | 2026-05-26  | Minta foto dan nomor seri unit yang rusak                 | Foto 2 unit dikirim via email         | 2026-05-27       |
 -- | CMP-202605-0001    |       2 | 2026-05-27  | Kirim 2 unit pengganti dari WH-JKT-01, unit rusak diretur | Unit pengganti diterima dan berfungsi | 2026-05-29       |
 -- | CMP-202605-0001    |       3 | 2026-05-29  | Telepon konfirmasi kepuasan                               | Customer puas, keluhan ditutup        | (kosong)         |
--- | CMP-202605-0002    |       1 | 2026-05-27  | Cek DO dan posisi truk ekspedisi                          | Truk tertahan banjir di Tuban         | 2026-05-29       |
+-- | CMP-202605-0002    |       1 | 2026-05-27  | Cek DO dan jadwal armada WH-SBY-01                        | Armada penuh, kirim dijadwal ulang    | 2026-05-29       |
 -- | CMP-202605-0002    |       2 | 2026-05-29  | Tawarkan gratis ongkir order berikutnya                   | Customer setuju menunggu              | 2026-05-31       |
--- | CMP-202605-0003    |       1 | 2026-05-29  | Jelaskan PPN 11% x 1560000.00 = 171600.00                 | Customer menerima penjelasan          | 2026-06-05       |
+-- | CMP-202605-0003    |       1 | 2026-05-28  | Batalkan INV-202605-0005, tagih INV-202605-0003           | Customer menerima penjelasan          | 2026-06-04       |
 -- | CMP-202605-0004    |       1 | 2026-05-13  | Pembinaan kasir, tambah kasir jam sibuk                   | (kosong)                              | 2026-05-14       |
 -- | CMP-202605-0004    |       2 | 2026-05-14  | Telepon customer untuk meminta maaf                       | Customer menerima permintaan maaf     | (kosong)         |
 -- +--------------------+---------+-------------+-----------------------------------------------------------+---------------------------------------+------------------+
 --
 -- CMP-202605-0001 selesai dalam 1 hari (resolved_at 2026-05-27 sebelum
 -- due_date 2026-05-28); dua unit yang rusak ditarik lewat sales_return agar
--- stok dan piutang ikut terkoreksi. CMP-202605-0003 sudah resolved dan
--- otomatis closed pada 2026-06-05 bila customer tidak menanggapi.
+-- stok dan piutang ikut terkoreksi. CMP-202605-0003: SO-202605-0003 tertagih
+-- dua kali (INV-202605-0003 dan INV-202605-0005); faktur ganda dibatalkan dan
+-- keluhan otomatis closed pada 2026-06-04 bila customer tidak menanggapi.
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:

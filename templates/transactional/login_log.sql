@@ -78,19 +78,19 @@ CREATE INDEX idx_login_log_created_at ON login_log(created_at);
 --   logout  → pengguna keluar atau sesi berakhir karena timeout
 --
 -- Tabel referensi contoh data:
--- (username mengacu ke user_account.username; session_id dan user_agent
--- ditulis singkat)
+-- (username mengacu ke user_account.username; session_id ditulis 8 karakter
+-- pertama UUID-nya dan user_agent diringkas)
 --
 -- +----------------+--------------+-------------------+------------+--------------+-----------------------+---------------+---------------------+
 -- | username       | login_status | failure_reason    | session_id | ip_address   | user_agent            | location      | created_at          |
 -- +----------------+--------------+-------------------+------------+--------------+-----------------------+---------------+---------------------+
--- | andi.wijaya    | success      | (kosong)          | SES-A81C   | 10.10.2.31   | Chrome 125 / Windows  | (kosong)      | 2026-05-04 08:58:20 |
--- | andi.wijaya    | logout       | (kosong)          | SES-A81C   | 10.10.2.31   | Chrome 125 / Windows  | (kosong)      | 2026-05-04 17:32:05 |
--- | siti.rahmawati | failed       | wrong_password    | (kosong)   | 10.10.3.44   | Firefox 126 / Windows | (kosong)      | 2026-05-22 07:59:41 |
--- | siti.rahmawati | success      | (kosong)          | SES-C4D2   | 10.10.3.44   | Firefox 126 / Windows | (kosong)      | 2026-05-22 08:00:15 |
--- | agus.setiawan  | success      | (kosong)          | SES-D5F9   | 10.20.5.12   | POS Android 3.2       | (kosong)      | 2026-05-16 07:45:00 |
+-- | agus.setiawan  | success      | (kosong)          | d5f90a12   | 10.20.5.12   | POS Android 3.2       | (kosong)      | 2026-05-04 07:50:12 |
+-- | andi.wijaya    | success      | (kosong)          | a81c0e57   | 10.10.2.31   | Chrome 125 / Windows  | (kosong)      | 2026-05-04 08:58:20 |
+-- | andi.wijaya    | logout       | (kosong)          | a81c0e57   | 10.10.2.31   | Chrome 125 / Windows  | (kosong)      | 2026-05-04 17:32:05 |
 -- | adm1n          | failed       | unknown_user      | (kosong)   | 103.28.14.77 | python-requests/2.31  | Singapore, SG | 2026-05-18 02:11:09 |
 -- | dewi.lestari   | locked       | too_many_attempts | (kosong)   | 180.252.63.9 | Chrome 124 / Android  | Bandung, ID   | 2026-05-20 10:30:00 |
+-- | siti.rahmawati | failed       | wrong_password    | (kosong)   | 10.10.3.44   | Firefox 126 / Windows | (kosong)      | 2026-05-22 07:59:41 |
+-- | siti.rahmawati | success      | (kosong)          | c4d2b913   | 10.10.3.44   | Firefox 126 / Windows | (kosong)      | 2026-05-22 08:00:15 |
 -- +----------------+--------------+-------------------+------------+--------------+-----------------------+---------------+---------------------+
 --
 -- Baris dewi.lestari: percobaan gagal ke-5 berturut-turut dari IP luar kantor,
