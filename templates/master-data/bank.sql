@@ -73,7 +73,6 @@ CREATE INDEX idx_bank_name ON bank(bank_name);
 -- | BRI       | PT Bank Rakyat Indonesia (Persero) Tbk |      002 | BRINIDJA   | ID           | true      |
 -- | BSI       | PT Bank Syariah Indonesia Tbk          |      451 | BSMDIDJA   | ID           | true      |
 -- | CIMB      | PT Bank CIMB Niaga Tbk                 |      022 | BNIAIDJA   | ID           | true      |
--- | PERMATA   | PT Bank Permata Tbk                    |      013 | BBBAIDJA   | ID           | true      |
 -- | BTN       | PT Bank Tabungan Negara (Persero) Tbk  |      200 | BTANIDJA   | ID           | true      |
 -- | DBS-SG    | DBS Bank Ltd Singapore                 | (kosong) | DBSSSGSG   | SG           | true      |
 -- +-----------+----------------------------------------+----------+------------+--------------+-----------+

@@ -159,7 +159,10 @@ CREATE INDEX idx_employee_employment_status ON employee(employment_status);
 --    bank disimpan sebagai kode (branch_code, department_code, job_title_code,
 --    religion_code, bank_code). Master itu dan employee bisa di-seed dalam
 --    urutan apa pun, dan riwayat dokumen tidak terkunci oleh perubahan master.
---    Aplikasi wajib memvalidasi setiap kode saat menyimpan.
+--    Aplikasi wajib memvalidasi setiap kode saat menyimpan. Referensi katalog
+--    department_id dan job_title_id dipegang oleh department_code dan
+--    job_title_code; bila aplikasi Anda butuh foreign key, ganti keduanya
+--    dengan kolom id dan tambahkan constraint-nya.
 -- 2. Tabel transaksi (attendance, leave_request, payroll_item, dan lainnya)
 --    memakai employee_id sebagai foreign key dengan ON DELETE RESTRICT.
 --    Karyawan yang keluar tidak dihapus: set employment_status resigned atau
