@@ -9,6 +9,7 @@ packages=(
   python3 unicode-data
   nodejs postgresql
   util-linux tmux file
+  clang libclang-rt-14-dev
 )
 # Extra package sets, asked for by name: KELVO_EXTRA_PACKAGES="wine64 ..." scripts/setup-deps.sh
 if [[ -n "${KELVO_EXTRA_PACKAGES:-}" ]]; then

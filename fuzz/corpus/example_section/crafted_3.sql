@@ -1,0 +1,4 @@
+a
+-- contoh data
+b
+-- CONTOH DATA

@@ -1,0 +1,9 @@
+-- header
+CREATE TABLE t (
+  id INT -- key
+);
+
+
+-- note
+
+SELECT 1;

@@ -1,0 +1,4 @@
+ 	-- CONTOH DATA and more
+INSERT 1;
+-- END OF EXAMPLE DATA
+after
