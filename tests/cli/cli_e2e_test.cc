@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "tests/support/program_under_test.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -18,13 +19,26 @@ const char* const kColourVariables[] = {"NO_COLOR", "CLICOLOR_FORCE", "CLICOLOR"
 // Runs kelvo-tools with `args`; the colour variables are unset unless given in `env`.
 ProgramResult run(const std::vector<std::string>& args,
                   const std::map<std::string, std::optional<std::string>>& env = {},
-                  const std::string& program = KELVO_TOOLS_BIN) {
+                  const std::string& program = testing_support::kelvo_tools_program()) {
   ProgramRun request;
   request.args = {program};
   request.args.insert(request.args.end(), args.begin(), args.end());
   for (const char* name : kColourVariables) request.env[name] = std::nullopt;
   for (const auto& [name, value] : env) request.env[name] = value;
   return testing_support::run_program(request);
+}
+
+// The expected text with the name that the usage lines show for the program
+// under test: the Windows build is started as kelvo-tools.exe.
+std::string named(std::string text) {
+  if (!testing_support::windows_under_test()) return text;
+  for (std::string from : {"Usage: kelvo-tools ", "\x1b[1mkelvo-tools\x1b[0m"}) {
+    std::string to = from;
+    to.insert(from.find("kelvo-tools") + 11, ".exe");
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+      text.replace(at, from.size(), to);
+  }
+  return text;
 }
 
 const std::string kShortHelp =
@@ -147,7 +161,7 @@ class HelpAndVersion : public ::testing::TestWithParam<OutputCase> {};
 
 TEST_P(HelpAndVersion, GoToStandardOutputWithStatusZero) {
   ProgramResult result = run(GetParam().args);
-  EXPECT_EQ(result.out, GetParam().out);
+  EXPECT_EQ(result.out, named(GetParam().out));
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 0);
 }
@@ -167,9 +181,13 @@ INSTANTIATE_TEST_SUITE_P(
 class UsageErrors : public ::testing::TestWithParam<OutputCase> {};
 
 TEST_P(UsageErrors, GoToStandardErrorWithStatusTwo) {
+  // A Windows command line is UTF-16: bytes that are not UTF-8 never reach the
+  // program there (Wine turns them into U+FFFD first).
+  if (testing_support::windows_under_test() && GetParam().name.rfind("e6_", 0) == 0)
+    GTEST_SKIP() << "no invalid UTF-8 on a Windows command line; tests/windows gives it unpaired surrogates";
   ProgramResult result = run(GetParam().args);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, GetParam().out);
+  EXPECT_EQ(result.err, named(GetParam().out));
   EXPECT_EQ(result.status, 2);
 }
 
@@ -317,13 +335,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Colour, ForcedIntoAPipeStylesTheReport) {
   ProgramResult result = run({"--tabel"}, {{"CLICOLOR_FORCE", "1"}});
   EXPECT_EQ(result.err,
-            "\x1b[1m\x1b[31merror:\x1b[0m unexpected argument '\x1b[33m--tabel\x1b[0m' found\n"
+            named("\x1b[1m\x1b[31merror:\x1b[0m unexpected argument '\x1b[33m--tabel\x1b[0m' found\n"
             "\n"
             "  \x1b[32mtip:\x1b[0m a similar argument exists: '\x1b[32m--table\x1b[0m'\n"
             "\n"
             "\x1b[1m\x1b[4mUsage:\x1b[0m \x1b[1mkelvo-tools\x1b[0m \x1b[1m--table\x1b[0m <TABLE>\n"
             "\n"
-            "For more information, try '\x1b[1m--help\x1b[0m'.\n");
+            "For more information, try '\x1b[1m--help\x1b[0m'.\n"));
   EXPECT_EQ(result.status, 2);
 }
 
@@ -342,9 +360,9 @@ TEST(Colour, ForcedHelpStylesHeadingsAndNames) {
   ProgramResult result = run({"-h"}, {{"CLICOLOR_FORCE", "1"}});
   const std::string& out = result.out;
   EXPECT_EQ(result.status, 0);
-  EXPECT_NE(out.find("\n\x1b[1m\x1b[4mUsage:\x1b[0m \x1b[1mkelvo-tools\x1b[0m [OPTIONS]\n\n"
-                     "\x1b[1m\x1b[4mOptions:\x1b[0m\n"
-                     "      \x1b[1m--domain\x1b[0m <DOMAIN>      Filter"),
+  EXPECT_NE(out.find(named("\n\x1b[1m\x1b[4mUsage:\x1b[0m \x1b[1mkelvo-tools\x1b[0m [OPTIONS]\n\n"
+                           "\x1b[1m\x1b[4mOptions:\x1b[0m\n"
+                           "      \x1b[1m--domain\x1b[0m <DOMAIN>      Filter")),
             std::string::npos)
       << out;
   EXPECT_NE(out.find("\n  \x1b[1m-h\x1b[0m, \x1b[1m--help\x1b[0m                 Print help"), std::string::npos);
@@ -355,7 +373,7 @@ TEST(Colour, ForcedHelpStylesHeadingsAndNames) {
 TEST(Colour, VersionIsNeverStyled) { EXPECT_EQ(run({"-V"}, {{"CLICOLOR_FORCE", "1"}}).out, kVersion); }
 
 TEST(Colour, NoColorWinsOverForce) {
-  EXPECT_EQ(run({"-h"}, {{"CLICOLOR_FORCE", "1"}, {"NO_COLOR", "1"}}).out, kShortHelp);
+  EXPECT_EQ(run({"-h"}, {{"CLICOLOR_FORCE", "1"}, {"NO_COLOR", "1"}}).out, named(kShortHelp));
   ProgramResult result = run({"--tabel"}, {{"CLICOLOR_FORCE", "1"}, {"NO_COLOR", "1"}});
   EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << result.err;
 }
@@ -384,8 +402,12 @@ class ProgramName : public ::testing::Test {
   }
   std::string link_as(const std::string& name) {
     std::string path = dir_ + "/" + name;
-    EXPECT_EQ(symlink(KELVO_TOOLS_BIN, path.c_str()), 0);
-    links_.push_back(path);
+    std::vector<std::string> from = testing_support::program_files(testing_support::kelvo_tools_program());
+    std::vector<std::string> to = testing_support::program_files(path);
+    for (std::size_t i = 0; i < from.size(); ++i) {
+      EXPECT_EQ(symlink(from[i].c_str(), to[i].c_str()), 0);
+      links_.push_back(to[i]);
+    }
     return path;
   }
   std::string dir_;
@@ -394,15 +416,18 @@ class ProgramName : public ::testing::Test {
 
 TEST_F(ProgramName, UsageLinesShowTheNameTheProgramWasStartedBy) {
   std::string program = link_as("kt");
+  const std::string usage = "\nUsage: " + testing_support::started_name(program) + " [OPTIONS]\n";
   ProgramResult result = run({"--bogus"}, {}, program);
-  EXPECT_NE(result.err.find("\nUsage: kt [OPTIONS]\n"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find(usage), std::string::npos) << result.err;
   result = run({"-h"}, {}, program);
-  EXPECT_NE(result.out.find("\nUsage: kt [OPTIONS]\n"), std::string::npos);
+  EXPECT_NE(result.out.find(usage), std::string::npos);
   // The version line always names the command.
   EXPECT_EQ(run({"--version"}, {}, program).out, kVersion);
 }
 
 TEST_F(ProgramName, ANameThatIsNotValidTextGivesTheCommandName) {
+  if (testing_support::windows_under_test())
+    GTEST_SKIP() << "Windows file names are UTF-16; tests/windows starts the program with an unpaired surrogate";
   std::string program = link_as("k\xFF");
   ProgramResult result = run({"--bogus"}, {}, program);
   EXPECT_NE(result.err.find("\nUsage: kelvo-tools [OPTIONS]\n"), std::string::npos) << result.err;
@@ -410,7 +435,7 @@ TEST_F(ProgramName, ANameThatIsNotValidTextGivesTheCommandName) {
 
 TEST(HelpOutput, AClosedStandardOutputDoesNotChangeTheStatus) {
   ProgramRun request;
-  request.args = {"/bin/sh", "-c", "exec \"$0\" --help >&-", KELVO_TOOLS_BIN};
+  request.args = {"/bin/sh", "-c", "exec \"$0\" --help >&-", testing_support::kelvo_tools_program()};
   for (const char* name : kColourVariables) request.env[name] = std::nullopt;
   ProgramResult result = testing_support::run_program(request);
   EXPECT_EQ(result.status, 0);
@@ -426,7 +451,7 @@ class OnATerminal : public ::testing::Test {
   }
   static ProgramResult run_on_terminal(const std::map<std::string, std::optional<std::string>>& env) {
     ProgramRun request;
-    request.args = {"/usr/bin/script", "-qec", std::string("'") + KELVO_TOOLS_BIN + "' --bogus", "/dev/null"};
+    request.args = {"/usr/bin/script", "-qec", "'" + testing_support::kelvo_tools_program() + "' --bogus", "/dev/null"};
     for (const char* name : kColourVariables) request.env[name] = std::nullopt;
     for (const auto& [name, value] : env) request.env[name] = value;
     return testing_support::run_program(request);
@@ -441,7 +466,12 @@ TEST_F(OnATerminal, ReportsAreColoured) {
   EXPECT_EQ(result.status, 2);
 }
 
+// Wine's console writes escape sequences of its own onto the terminal, so
+// "no escape sequence at all" cannot be seen through it.
+constexpr char kWineConsole[] = "Wine's console adds escape sequences of its own to the terminal";
+
 TEST_F(OnATerminal, DumbTerminalIsPlainUnlessCiOrClicolorIsSet) {
+  if (testing_support::windows_under_test()) GTEST_SKIP() << kWineConsole;
   ProgramResult result = run_on_terminal({{"TERM", "dumb"}});
   EXPECT_NE(result.out.find("error: unexpected argument '--bogus' found"), std::string::npos) << result.out;
   EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
@@ -452,6 +482,7 @@ TEST_F(OnATerminal, DumbTerminalIsPlainUnlessCiOrClicolorIsSet) {
 }
 
 TEST_F(OnATerminal, ClicolorZeroSwitchesColourOff) {
+  if (testing_support::windows_under_test()) GTEST_SKIP() << kWineConsole;
   ProgramResult result = run_on_terminal({{"TERM", "xterm"}, {"CLICOLOR", "0"}});
   EXPECT_NE(result.out.find("error: unexpected argument"), std::string::npos) << result.out;
   EXPECT_EQ(result.out.find('\x1b'), std::string::npos);

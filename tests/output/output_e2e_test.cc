@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "shipped_catalog_data.h"
+#include "tests/support/program_under_test.h"
 #include "tests/support/run_program.h"
 #include "unicode/text.h"
 
@@ -22,7 +23,7 @@ using Texts = std::vector<std::string>;
 
 testing_support::ProgramResult kelvo(const Texts& args) {
   testing_support::ProgramRun run;
-  run.args = {KELVO_TOOLS_BIN};
+  run.args = {testing_support::kelvo_tools_program()};
   run.args.insert(run.args.end(), args.begin(), args.end());
   for (const char* name : {"CLICOLOR_FORCE", "NO_COLOR", "CLICOLOR", "KELVO_TEMPLATE_ROOT"})
     run.env[name] = std::nullopt;

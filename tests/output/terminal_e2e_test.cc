@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "shipped_catalog_data.h"
+#include "tests/support/program_under_test.h"
 #include "tests/support/run_program.h"
 #include "unicode/text.h"
 
@@ -40,7 +41,7 @@ TerminalRun run_in_terminal(const Texts& args, unsigned short columns) {
   size.ws_col = columns;
   EXPECT_EQ(::ioctl(master, TIOCSWINSZ, &size), 0);
 
-  std::vector<std::string> argv_text = {KELVO_TOOLS_BIN};
+  std::vector<std::string> argv_text = {testing_support::kelvo_tools_program()};
   argv_text.insert(argv_text.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& a : argv_text) argv.push_back(a.data());
@@ -83,6 +84,11 @@ TerminalRun run_in_terminal(const Texts& args, unsigned short columns) {
   if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
   return result;
 }
+
+// Under Wine a pseudo-terminal is not handed to the program as it is: Wine's
+// console sits in between and adds its own escape sequences and CR LF.
+constexpr char kWineConsole[] =
+    "under Wine the terminal is Wine's console, which rewrites the bytes; tests/windows covers the console";
 
 Texts lines_of(const std::string& text) {
   Texts lines;
@@ -132,6 +138,7 @@ std::vector<Texts> table_rows(const Texts& lines) {
 }
 
 TEST(Terminal, DomainTableFitsSixtyColumnsAndKeepsEveryWord) {
+  if (testing_support::windows_under_test()) GTEST_SKIP() << kWineConsole;
   TerminalRun run = run_in_terminal({"--list-domains"}, 60);
   ASSERT_EQ(run.status, 0) << run.out;
   Texts lines = lines_of(run.out);
@@ -154,7 +161,7 @@ TEST(Terminal, DomainTableFitsSixtyColumnsAndKeepsEveryWord) {
 
 TEST(Terminal, SameListRedirectedIsEightyEightColumns) {
   testing_support::ProgramRun request;
-  request.args = {KELVO_TOOLS_BIN, "--list-domains"};
+  request.args = {testing_support::kelvo_tools_program(), "--list-domains"};
   auto result = testing_support::run_program(request);
   ASSERT_EQ(result.status, 0);
   Texts lines = lines_of(result.out);
@@ -164,10 +171,11 @@ TEST(Terminal, SameListRedirectedIsEightyEightColumns) {
 }
 
 TEST(Terminal, WideTerminalLeavesTheTableAsItIs) {
+  if (testing_support::windows_under_test()) GTEST_SKIP() << kWineConsole;
   TerminalRun run = run_in_terminal({"--list-categories"}, 200);
   ASSERT_EQ(run.status, 0);
   testing_support::ProgramRun request;
-  request.args = {KELVO_TOOLS_BIN, "--list-categories"};
+  request.args = {testing_support::kelvo_tools_program(), "--list-categories"};
   EXPECT_EQ(run.out, testing_support::run_program(request).out);
 }
 

@@ -2,6 +2,7 @@
 // on standard error, nothing on standard output, and ends with status 1.
 #include <gtest/gtest.h>
 
+#include "tests/support/program_under_test.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -17,7 +18,7 @@ class OptionChecks : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(OptionChecks, ReportOneLineAndStatusOne) {
   const CheckCase& c = GetParam();
-  std::vector<std::string> args = {KELVO_TOOLS_BIN};
+  std::vector<std::string> args = {testing_support::kelvo_tools_program()};
   args.insert(args.end(), c.args.begin(), c.args.end());
   testing_support::ProgramRun request;
   request.args = args;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalog/records.h"
+#include "tests/support/program_under_test.h"
 #include "tests/support/run_program.h"
 
 namespace texts_test {
@@ -15,7 +16,7 @@ struct Invocation {
   std::vector<std::string> args;
   std::optional<std::string> template_root;  // KELVO_TEMPLATE_ROOT; nothing: unset
   std::string cwd;                           // empty: the test's own
-  std::string program = KELVO_TOOLS_BIN;
+  std::string program = testing_support::kelvo_tools_program();
   bool force_color = false;  // CLICOLOR_FORCE=1 instead of NO_COLOR=1
 };
 

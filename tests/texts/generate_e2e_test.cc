@@ -11,6 +11,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::program_join;
 using testing_support::read_file;
 using texts_test::Invocation;
 using texts_test::run_kelvo;
@@ -50,6 +51,10 @@ class GenerateE2e : public ::testing::Test {
     for (const auto& [path, size] : files) out += "  [OK] " + path + " (" + std::to_string(size) + " bytes)\n";
     return out + "\n";
   }
+  // The system's error text: the Linux one, or Wine's for the Windows build.
+  static std::string system_error(const std::string& linux_text, const std::string& windows_text) {
+    return testing_support::windows_under_test() ? windows_text : linux_text;
+  }
   static std::string exists_error(const std::string& target) {
     return "Error: File destination sudah ada: " + target + "\nGunakan flag --force untuk overwrite.\n";
   }
@@ -63,7 +68,7 @@ TEST_F(GenerateE2e, MasterDetailIntoANewDirectory) {
   auto result = generate({"--table=quotation", "--path=out"});
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, report("quotation", {{"out/" + header_, kHeader.size()}, {"out/" + item_, kItem.size()}}));
+  EXPECT_EQ(result.out, report("quotation", {{program_join("out", header_), kHeader.size()}, {program_join("out", item_), kItem.size()}}));
   EXPECT_EQ(read_file(at("out/" + header_)), kHeader);
   EXPECT_EQ(read_file(at("out/" + item_)), kItem);
 }
@@ -87,7 +92,7 @@ TEST_F(GenerateE2e, SingleTableIntoANamedFileCreatesItsDirectories) {
 
 TEST_F(GenerateE2e, OtherExtensionIsADirectory) {
   auto result = generate({"--table=country", "--path=out/x.sql"});
-  EXPECT_EQ(result.out, report("country", {{"out/x.sql/country.js", kCountry.size()}}));
+  EXPECT_EQ(result.out, report("country", {{program_join("out/x.sql", "country.js"), kCountry.size()}}));
   EXPECT_EQ(read_file(at("out/x.sql/country.js")), kCountry);
 }
 
@@ -99,10 +104,12 @@ TEST_F(GenerateE2e, ExtensionComparedLowerCased) {
 
 TEST_F(GenerateE2e, NoOrEmptyExtensionIsADirectory) {
   auto a = generate({"--table=country", "--path=.sql", "--lang=sql"});
-  EXPECT_EQ(a.out, report("country", {{".sql/country.sql", kCountrySql.size()}}));
+  EXPECT_EQ(a.out, report("country", {{program_join(".sql", "country.sql"), kCountrySql.size()}}));
   auto b = generate({"--table=country", "--path=notes.", "--lang=sql"});
-  EXPECT_EQ(b.out, report("country", {{"notes./country.sql", kCountrySql.size()}}));
-  EXPECT_EQ(read_file(at("notes./country.sql")), kCountrySql);
+  EXPECT_EQ(b.out, report("country", {{program_join("notes.", "country.sql"), kCountrySql.size()}}));
+  // Windows drops the trailing dot of a name: the report keeps it, the disk does not.
+  EXPECT_EQ(read_file(at(testing_support::windows_under_test() ? "notes/country.sql" : "notes./country.sql")),
+            kCountrySql);
 }
 
 TEST_F(GenerateE2e, TrailingSeparatorIsADirectory) {
@@ -134,16 +141,17 @@ TEST_F(GenerateE2e, ExistingFileNeedsForce) {
 TEST_F(GenerateE2e, ExistingDirectoryNamedLikeAFile) {
   tree_.make_dir("cwd/x.sql");
   auto result = generate({"--table=country", "--path=x.sql", "--lang=sql"});
-  EXPECT_EQ(result.out, report("country", {{"x.sql/country.sql", kCountrySql.size()}}));
+  EXPECT_EQ(result.out, report("country", {{program_join("x.sql", "country.sql"), kCountrySql.size()}}));
 }
 
 TEST_F(GenerateE2e, TargetThatIsADirectoryFailsEvenWithForce) {
   tree_.make_dir("cwd/out/country.js");
   auto refused = generate({"--table=country", "--path=out"});
-  EXPECT_EQ(refused.err, exists_error("out/country.js"));
+  EXPECT_EQ(refused.err, exists_error(program_join("out", "country.js")));
   auto forced = generate({"--table=country", "--path=out", "--force"});
   EXPECT_EQ(forced.out, "");
-  EXPECT_EQ(forced.err, "Error: Gagal menulis ke out/country.js: Is a directory (os error 21)\n");
+  EXPECT_EQ(forced.err, "Error: Gagal menulis ke " + program_join("out", "country.js") + ": " +
+                            system_error("Is a directory (os error 21)", "Access denied. (os error 5)") + "\n");
   EXPECT_EQ(forced.status, 1);
 }
 
@@ -151,7 +159,7 @@ TEST_F(GenerateE2e, SecondTargetExistingStopsAfterTheFirst) {
   tree_.write("cwd/out/" + item_, "old item\n");
   auto result = generate({"--table=quotation", "--path=out"});
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, exists_error("out/" + item_));
+  EXPECT_EQ(result.err, exists_error(program_join("out", item_)));
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(read_file(at("out/" + header_)), kHeader);
   EXPECT_EQ(read_file(at("out/" + item_)), "old item\n");
@@ -162,13 +170,15 @@ TEST_F(GenerateE2e, SecondWriteFailingLeavesTheFirstWhole) {
   tree_.write("cwd/out/" + header_, "old header\n");
   auto result = generate({"--table=quotation", "--path=out", "--force"});
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "Error: Gagal menulis ke out/" + item_ + ": Is a directory (os error 21)\n");
+  EXPECT_EQ(result.err, "Error: Gagal menulis ke " + program_join("out", item_) + ": " +
+                            system_error("Is a directory (os error 21)", "Access denied. (os error 5)") + "\n");
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(read_file(at("out/" + header_)), kHeader);
 }
 
 TEST_F(GenerateE2e, WriteThatRunsOutOfSpace) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  if (testing_support::windows_under_test()) GTEST_SKIP() << "/dev/full is a Unix device that no Windows path names";
   auto refused = generate({"--table=country", "--path=/dev/full"});
   EXPECT_EQ(refused.err, exists_error("/dev/full"));
   auto forced = generate({"--table=country", "--path=/dev/full", "--force"});
@@ -181,7 +191,8 @@ TEST_F(GenerateE2e, ParentThatCannotBeCreated) {
   tree_.write("cwd/blocker", "a file in the way\n");
   auto result = generate({"--table=country", "--path=blocker/sub/"});
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "Error: Gagal membuat direktori blocker/sub: Not a directory (os error 20)\n");
+  EXPECT_EQ(result.err, "Error: Gagal membuat direktori blocker/sub: " +
+                            system_error("Not a directory (os error 20)", "File already exists. (os error 183)") + "\n");
   EXPECT_EQ(result.status, 1);
 }
 
@@ -189,7 +200,8 @@ TEST_F(GenerateE2e, DanglingLinkIsNeverWrittenThroughWithoutForce) {
   fs::create_symlink(tree_.path("elsewhere.js"), at("link.js"));
   auto result = generate({"--table=country", "--path=link.js"});
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "Error: Gagal menulis ke link.js: File exists (os error 17)\n");
+  EXPECT_EQ(result.err,
+            "Error: Gagal menulis ke link.js: " + system_error("File exists (os error 17)", "File exists. (os error 80)") + "\n");
   EXPECT_EQ(result.status, 1);
   EXPECT_FALSE(fs::exists(tree_.path("elsewhere.js")));
 }
@@ -209,7 +221,7 @@ TEST_F(GenerateE2e, EmbeddedTextsAreWrittenUnchanged) {
   auto result = run_kelvo(inv);
   std::string text = texts_test::embedded_sql(quotation.file);
   std::string name = fs::path(quotation.file).filename().string();
-  EXPECT_EQ(result.out, report("quotation", {{"out/" + name, text.size()}}));
+  EXPECT_EQ(result.out, report("quotation", {{program_join("out", name), text.size()}}));
   EXPECT_EQ(read_file(at("out/" + name)), text);
 }
 

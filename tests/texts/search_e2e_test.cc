@@ -25,7 +25,7 @@ class SearchE2e : public ::testing::Test {
   std::string embedded() const { return shown(texts_test::embedded_kelvo(path_)); }
 
   std::string show_country(std::optional<std::string> template_root, const std::string& cwd,
-                           const std::string& program = KELVO_TOOLS_BIN) {
+                           const std::string& program = testing_support::kelvo_tools_program()) {
     Invocation inv;
     inv.args = {"--table=country", "--show"};
     inv.template_root = std::move(template_root);
@@ -41,7 +41,7 @@ class SearchE2e : public ::testing::Test {
   std::string copy_program(const std::string& relative) {
     std::string dir = tree_.make_dir(relative);
     std::string copy = dir + "/kelvo-tools";
-    fs::copy_file(KELVO_TOOLS_BIN, copy);
+    testing_support::copy_program(testing_support::kelvo_tools_program(), copy);
     return copy;
   }
 
@@ -62,6 +62,9 @@ TEST_F(SearchE2e, OverrideDirectoryWithoutTheFileFallsThrough) {
 }
 
 TEST_F(SearchE2e, OverrideThatIsNotUnicodeCountsAsUnset) {
+  if (testing_support::windows_under_test())
+    GTEST_SKIP() << "Windows variables are UTF-16 and Wine hands these bytes over as text; "
+                    "tests/windows sets one holding an unpaired surrogate";
   const std::string odd = "env\xFF";
   tree_.write(odd + "/" + path_, "from a directory with an odd name\n");
   tree_.write("cwd/" + path_, "from cwd\n");
