@@ -1,7 +1,7 @@
 // Starts a Windows program with an exact command line, which no shell and no
 // Wine start-up can give it: they quote every argument on the way.
 //
-//   launch_raw.exe [--pty-pipe] <program> <command line>
+//   launch_raw.exe [--pty-pipe] [--set <name> <value>]... <program> <command line>
 //
 // <program> is the path of the executable to start. <command line> is the text
 // the child's GetCommandLineW must return, written as UTF-16 code units, four
@@ -10,8 +10,10 @@
 // error are relayed to ours, and its exit status becomes ours; 120 and a line
 // on standard error when the child cannot be started.
 //
-// With --pty-pipe the child writes into named pipes named like the ones behind
-// msys and cygwin terminals, and their content is relayed instead.
+// --set gives the child an environment variable whose value, hex like the
+// command line, may hold what no Unix environment can pass on. With --pty-pipe
+// the child writes into named pipes named like the ones behind msys and cygwin
+// terminals, and their content is relayed instead.
 #include <windows.h>
 
 #include <cstdio>
@@ -89,10 +91,24 @@ bool make_pty_pipe(const wchar_t* name, PtyPipe& pipe) {
 
 int wmain(int argc, wchar_t** argv) {
   int first = 1;
-  bool pty_pipe = argc > 1 && std::wstring(argv[1]) == L"--pty-pipe";
-  if (pty_pipe) ++first;
+  bool pty_pipe = false;
+  for (;;) {
+    std::wstring option = first < argc ? argv[first] : L"";
+    if (option == L"--pty-pipe") {
+      pty_pipe = true;
+      ++first;
+    } else if (option == L"--set" && first + 2 < argc) {
+      std::wstring value;
+      if (!decode_hex_units(argv[first + 2], value) || !SetEnvironmentVariableW(argv[first + 1], value.c_str()))
+        return fail("cannot set the variable");
+      first += 3;
+    } else {
+      break;
+    }
+  }
   if (argc - first != 2) {
-    std::fprintf(stderr, "usage: launch_raw.exe [--pty-pipe] <program> <command line as hex UTF-16>\n");
+    std::fprintf(stderr,
+                 "usage: launch_raw.exe [--pty-pipe] [--set <name> <hex value>]... <program> <hex command line>\n");
     return kLaunchFailed;
   }
   const wchar_t* program = argv[first];
