@@ -10,6 +10,7 @@ packages=(
   nodejs postgresql
   util-linux tmux file
   clang libclang-rt-14-dev
+  g++-mingw-w64-x86-64-posix wine64
 )
 # Extra package sets, asked for by name: KELVO_EXTRA_PACKAGES="wine64 ..." scripts/setup-deps.sh
 if [[ -n "${KELVO_EXTRA_PACKAGES:-}" ]]; then
