@@ -49,6 +49,11 @@ void write_stdout(std::string_view bytes) {
 
 void write_stderr(std::string_view bytes) { (void)device::write_stderr(bytes); }
 
+void write_stderr_or_fault(std::string_view bytes) {
+  int err = device::write_stderr(bytes);
+  if (err != 0) fault_exit("failed printing to stderr: " + os_error_text(err));
+}
+
 void fault_exit(std::string_view report) {
   stdout_buffer().clear();
   std::string line = "kelvo-tools: ";

@@ -22,6 +22,10 @@ void flush_stdout_ignoring_errors();
 // Writes and flushes standard error at once.
 void write_stderr(std::string_view bytes);
 
+// As write_stderr, but a write that fails is a fault (status 101): for the
+// error report, whose loss must not pass for an ordinary failure.
+void write_stderr_or_fault(std::string_view bytes);
+
 // Test seam: while `sink` is set, write_stdout appends to it instead of
 // writing to the process's standard output. Pass nullptr to stop.
 void capture_stdout_for_tests(std::string* sink);

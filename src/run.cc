@@ -88,7 +88,7 @@ catalog::Status run(Cli cli) {
 void report_error_and_exit(const catalog::Error& error) {
   // Whatever the mode printed before it failed stays printed, ahead of the report.
   platform::flush_stdout();
-  platform::write_stderr("Error: " + error.chain_text() + "\n");
+  platform::write_stderr_or_fault("Error: " + error.chain_text() + "\n");
   platform::exit_process(1);
 }
 
