@@ -21,8 +21,8 @@
 -- Customer yang punya booking tidak bisa dihapus (RESTRICT). customer_id boleh
 -- kosong untuk booking internal; pemesannya tercatat di created_by.
 -- resource_code disimpan sebagai kode ruang atau lapangan tanpa foreign key,
--- karena daftar ruang biasanya dikelola di konfigurasi lokasi; kode ini ikut
--- membentuk kunci slot (resource_code, booking_date, start_time).
+-- karena daftar ruang biasanya dikelola di konfigurasi lokasi. Bentrok slot
+-- diperiksa aplikasi di bawah kunci, bukan dengan UNIQUE (lihat catatan 1).
 --
 -- Relasi:
 --   customer_id → customer.customer_id (RESTRICT, nullable)
@@ -58,7 +58,6 @@ CREATE TABLE booking_schedule (
     updated_by          VARCHAR(70),
 
     CONSTRAINT uq_booking_schedule_number UNIQUE (booking_number),
-    CONSTRAINT uq_booking_schedule_slot UNIQUE (resource_code, booking_date, start_time),
     CONSTRAINT chk_booking_schedule_resource_type CHECK (resource_type IN ('meeting_room', 'desk', 'court', 'studio', 'hall')),
     CONSTRAINT chk_booking_schedule_attendee_count CHECK (attendee_count > 0),
     CONSTRAINT chk_booking_schedule_total_amount CHECK (total_amount >= 0),
@@ -69,6 +68,7 @@ CREATE TABLE booking_schedule (
 );
 
 CREATE INDEX idx_booking_schedule_customer ON booking_schedule(customer_id);
+CREATE INDEX idx_booking_schedule_resource_date ON booking_schedule(resource_code, booking_date);
 CREATE INDEX idx_booking_schedule_date ON booking_schedule(booking_date);
 CREATE INDEX idx_booking_schedule_status ON booking_schedule(status);
 CREATE INDEX idx_booking_schedule_type_date ON booking_schedule(resource_type, booking_date);
@@ -104,8 +104,8 @@ CREATE INDEX idx_booking_schedule_type_date ON booking_schedule(resource_type, b
 --               dilepas otomatis bila lewat batas waktu
 --   confirmed → slot pasti dipakai; pemesan mendapat konfirmasi
 --   completed → slot sudah dipakai; siap ditagih atau sudah lunas
---   cancelled → dibatalkan sebelum dipakai; baris tetap memegang slot-nya
---               (lihat catatan 2)
+--   cancelled → dibatalkan sebelum dipakai; slot-nya bebas dipesan lagi,
+--               baris tetap disimpan sebagai riwayat
 --
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
@@ -125,6 +125,7 @@ CREATE INDEX idx_booking_schedule_type_date ON booking_schedule(resource_type, b
 -- | BKG-202605-0004 | 2026-05-29   | 13:00      | 17:00    | HALL-A        | hall          | CUST-0002 |             40 |   3000000.00 | tentative |
 -- | BKG-202605-0005 | 2026-05-20   | 08:00      | 17:00    | DESK-12       | desk          | CUST-0004 |              1 |    150000.00 | confirmed |
 -- | BKG-202605-0006 | 2026-05-22   | 10:00      | 12:00    | MR-02         | meeting_room  | CUST-0001 |              5 |    400000.00 | cancelled |
+-- | BKG-202605-0007 | 2026-05-22   | 10:00      | 12:00    | MR-02         | meeting_room  | CUST-0002 |              4 |    400000.00 | confirmed |
 -- +-----------------+--------------+------------+----------+---------------+---------------+-----------+----------------+--------------+-----------+
 --
 -- Tarif contoh: MR-01 250000.00 per jam, MR-02 200000.00 per jam, CT-FUTSAL-1
@@ -133,21 +134,19 @@ CREATE INDEX idx_booking_schedule_type_date ON booking_schedule(resource_type, b
 -- adalah rapat internal tim sales (notes "Rapat mingguan DEPT-SLS"), tanpa
 -- customer dan tanpa biaya. BKG-202605-0001 berakhir 11:00 dan BKG-202605-0002
 -- mulai 11:00 di ruang yang sama: slot yang bersambung tidak dianggap bentrok.
+-- BKG-202605-0007 memakai lagi slot MR-02 yang dibatalkan BKG-202605-0006.
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:
 -- ----------------------------------------------------------------------------
--- 1. uq_booking_schedule_slot hanya mencegah dua booking dengan jam mulai yang
---    sama. Slot yang beririsan (09:00-11:00 dan 10:00-12:00) harus ditolak
---    aplikasi: sebelum insert, cari booking lain pada resource_code dan
---    booking_date yang sama dengan start_time < end_time baru dan end_time >
---    start_time baru, dalam satu transaksi dengan penguncian. Di PostgreSQL,
---    exclusion constraint dengan tsrange bisa menggantikan pengecekan ini.
--- 2. uq_booking_schedule_slot berlaku untuk semua status, termasuk cancelled.
---    Agar slot yang dibatalkan bisa dipesan lagi, pindahkan baris cancelled ke
---    arsip (audit_log) lalu hapus, atau ganti constraint itu dengan unique
---    index parsial yang mengecualikan status cancelled bila riwayat pembatalan
---    harus tetap di tabel ini.
+-- 1. Bentrok slot ditolak aplikasi dalam satu transaksi: kunci dulu
+--    resource_code + booking_date (pg_advisory_xact_lock atas keduanya), lalu
+--    cari booking lain yang bukan cancelled pada resource dan tanggal itu
+--    dengan start_time < end_time baru dan end_time > start_time baru
+--    (idx_booking_schedule_resource_date); insert hanya bila tidak ada.
+-- 2. Sengaja tidak ada UNIQUE (resource_code, booking_date, start_time): kunci
+--    itu tidak mencegah slot beririsan (09:00-11:00 dan 10:00-12:00) dan akan
+--    memegang slot booking cancelled selamanya.
 -- 3. Aturan end_time > start_time melibatkan dua kolom sehingga tidak ditulis
 --    sebagai CHECK; validasi di aplikasi.
 -- 4. Job berkala mengubah tentative menjadi cancelled bila uang muka tidak

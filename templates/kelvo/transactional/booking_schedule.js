@@ -17,10 +17,8 @@ module.exports = ({ defineModel }) => defineModel('booking_schedule', {
     updated_at:          'timestamp',
     updated_by:          'string:70'
   },
-  uniques: [
-    ['resource_code', 'booking_date', 'start_time']
-  ],
   indexes: [
+    ['resource_code', 'booking_date'],
     'booking_date',
     'status',
     ['resource_type', 'booking_date']
