@@ -56,6 +56,7 @@ CREATE INDEX idx_asset_name ON asset(asset_name);
 CREATE INDEX idx_asset_class ON asset(asset_class);
 CREATE INDEX idx_asset_department ON asset(department_code);
 CREATE INDEX idx_asset_acquisition_date ON asset(acquisition_date);
+CREATE INDEX idx_asset_serial_number ON asset(serial_number);
 
 -- ============================================================================
 -- END OF SCHEMA

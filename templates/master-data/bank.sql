@@ -38,6 +38,7 @@ CREATE TABLE bank (
 );
 
 CREATE INDEX idx_bank_name ON bank(bank_name);
+CREATE INDEX idx_bank_swift_code ON bank(swift_code);
 
 -- ============================================================================
 -- END OF SCHEMA

@@ -47,6 +47,7 @@ CREATE TABLE contact (
 CREATE INDEX idx_contact_partner ON contact(partner_type, partner_code);
 CREATE INDEX idx_contact_full_name ON contact(full_name);
 CREATE INDEX idx_contact_email ON contact(email);
+CREATE INDEX idx_contact_mobile_phone ON contact(mobile_phone);
 
 -- ============================================================================
 -- END OF SCHEMA

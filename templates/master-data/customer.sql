@@ -56,6 +56,7 @@ CREATE INDEX idx_customer_name ON customer(customer_name);
 CREATE INDEX idx_customer_group ON customer(customer_group);
 CREATE INDEX idx_customer_city ON customer(city_code);
 CREATE INDEX idx_customer_sales_employee ON customer(sales_employee_code);
+CREATE INDEX idx_customer_npwp ON customer(npwp);
 
 -- ============================================================================
 -- END OF SCHEMA

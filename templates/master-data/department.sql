@@ -39,6 +39,7 @@ CREATE TABLE department (
 );
 
 CREATE INDEX idx_department_name ON department(department_name);
+CREATE INDEX idx_department_parent ON department(parent_department_code);
 
 -- ============================================================================
 -- END OF SCHEMA

@@ -46,6 +46,7 @@ CREATE TABLE job_title (
 
 CREATE INDEX idx_job_title_name ON job_title(job_title_name);
 CREATE INDEX idx_job_title_level_grade ON job_title(job_level, grade);
+CREATE INDEX idx_job_title_department ON job_title(department_code);
 
 -- ============================================================================
 -- END OF SCHEMA

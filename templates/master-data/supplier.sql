@@ -54,6 +54,7 @@ CREATE TABLE supplier (
 CREATE INDEX idx_supplier_name ON supplier(supplier_name);
 CREATE INDEX idx_supplier_supply_type ON supplier(supply_type);
 CREATE INDEX idx_supplier_city ON supplier(city_code);
+CREATE INDEX idx_supplier_npwp ON supplier(npwp);
 
 -- ============================================================================
 -- END OF SCHEMA

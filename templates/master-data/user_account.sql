@@ -49,6 +49,7 @@ CREATE TABLE user_account (
 CREATE INDEX idx_user_account_full_name ON user_account(full_name);
 CREATE INDEX idx_user_account_role ON user_account(role_code);
 CREATE INDEX idx_user_account_employee ON user_account(employee_code);
+CREATE INDEX idx_user_account_last_login ON user_account(last_login_at);
 
 -- ============================================================================
 -- END OF SCHEMA

@@ -47,6 +47,7 @@ CREATE TABLE visitors (
 CREATE INDEX idx_visitors_name ON visitors(full_name);
 CREATE INDEX idx_visitors_id_number ON visitors(id_number);
 CREATE INDEX idx_visitors_organization ON visitors(organization_name);
+CREATE INDEX idx_visitors_phone ON visitors(phone);
 
 -- ============================================================================
 -- END OF SCHEMA

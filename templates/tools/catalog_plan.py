@@ -140,11 +140,11 @@ template("country", "geographic", ["generic", "erp"],
          [table("country", 13, 2, 1)], [])
 template("province", "geographic", ["generic", "erp"],
          "Master provinsi dengan kode wilayah Kemendagri",
-         [table("province", 11, 2, 1, ["country_id", "province_code"], [fk("country_id", "country")])],
+         [table("province", 11, 1, 1, ["country_id", "province_code"], [fk("country_id", "country")])],
          [ref("country_id", "country.country_id")])
 template("city", "geographic", ["generic", "erp"],
          "Master kota dan kabupaten dengan kode wilayah",
-         [table("city", 12, 2, 2, ["province_id", "city_type", "city_name"], [fk("province_id", "province")])],
+         [table("city", 12, 1, 2, ["province_id", "city_type", "city_name"], [fk("province_id", "province")])],
          [ref("province_id", "province.province_id")])
 template("currency", "currency-tax", ["generic", "erp", "finance"],
          "Master mata uang ISO 4217 dengan simbol dan kurs",
@@ -157,7 +157,7 @@ template("chart_of_accounts", "accounting", ["erp", "finance"],
          [table("chart_of_accounts", 16, 3, 3)], [])
 template("bank", "payment-banking", ["erp", "finance"],
          "Master bank dengan kode bank BI dan kode SWIFT",
-         [table("bank", 12, 1, 0)], [])
+         [table("bank", 12, 2, 0)], [])
 template("payment_method", "payment-banking", ["erp", "finance", "pos", "e-commerce"],
          "Master metode pembayaran: tunai, transfer, kartu, QRIS",
          [table("payment_method", 15, 2, 3)], [])
@@ -170,10 +170,10 @@ template("branch", "org-hr", ["generic", "erp", "hr"],
          [ref("company_id", "company.company_id")])
 template("department", "org-hr", ["erp", "hr"],
          "Master departemen atau divisi dengan kode cost center",
-         [table("department", 12, 1, 0)], [])
+         [table("department", 12, 2, 0)], [])
 template("job_title", "org-hr", ["erp", "hr"],
          "Master jabatan dengan level, grade dan rentang gaji",
-         [table("job_title", 14, 2, 3)], [])
+         [table("job_title", 14, 3, 3)], [])
 template("employee", "org-hr", ["erp", "hr"],
          "Master karyawan: data pribadi, NIK, NPWP, jabatan, departemen dan status kepegawaian",
          [table("employee", 28, 5, 4)],
@@ -181,16 +181,16 @@ template("employee", "org-hr", ["erp", "hr"],
           ref("job_title_id", "job_title.job_title_id")])
 template("customer", "business-partners", ["erp", "crm", "e-commerce", "pos"],
          "Master customer (perorangan/perusahaan) dengan NPWP, limit kredit dan termin pembayaran",
-         [table("customer", 24, 4, 4)], [])
+         [table("customer", 24, 5, 4)], [])
 template("supplier", "business-partners", ["erp", "finance", "wms"],
          "Master supplier/vendor dengan NPWP dan rekening bank",
-         [table("supplier", 22, 3, 3)], [])
+         [table("supplier", 22, 4, 3)], [])
 template("contact", "business-partners", ["crm", "erp"],
          "Kontak person (PIC) milik customer atau supplier",
-         [table("contact", 17, 3, 2)], [])
+         [table("contact", 17, 4, 2)], [])
 template("user_account", "auth-access", ["generic", "iam", "hr"],
          "Akun login aplikasi dengan password hash dan role",
-         [table("user_account", 18, 3, 2)],
+         [table("user_account", 18, 4, 2)],
          [ref("role_code", "role.role_code"), ref("employee_code", "employee.employee_code")])
 template("role", "auth-access", ["generic", "iam"],
          "Master role untuk otorisasi berbasis peran (RBAC)",
@@ -203,7 +203,7 @@ template("brand", "classification", ["e-commerce", "retail", "pos"],
          [table("brand", 11, 1, 0)], [])
 template("product", "product-inventory", ["erp", "e-commerce", "pos", "inventory"],
          "Master produk/SKU dengan kategori, merek, satuan dasar, harga jual, barcode dan stok minimum",
-         [table("product", 26, 5, 4, None,
+         [table("product", 26, 6, 4, None,
                 [fk("category_id", "category"), fk("brand_id", "brand", False),
                  fk("base_uom_id", "uom")])],
          [ref("category_id", "category.category_id"), ref("brand_id", "brand.brand_id"),
@@ -229,14 +229,14 @@ template("status_master", "document-status", ["workflow"],
          [table("status_master", 14, 2, 2, ["module_code", "status_code"])], [])
 template("visitors", "reception-guest", ["reception", "office", "government"],
          "Master data pengunjung kantor dengan identitas dan instansi",
-         [table("visitors", 16, 3, 2)], [])
+         [table("visitors", 16, 4, 2)], [])
 template("guest_book", "reception-guest", ["reception", "office"],
          "Buku tamu dengan waktu masuk/keluar dan tujuan kunjungan",
          [table("guest_book", 16, 4, 2, None, [fk("visitor_id", "visitors")])],
          [ref("visitor_id", "visitors.visitor_id")])
 template("asset", "asset", ["erp", "cmms", "finance"],
          "Master aset tetap dengan nilai perolehan dan metode penyusutan",
-         [table("asset", 22, 4, 4)], [])
+         [table("asset", 22, 5, 4)], [])
 template("app_setting", "system-config", ["generic"],
          "Pengaturan aplikasi key-value per modul",
          [table("app_setting", 13, 1, 0)], [])
@@ -251,7 +251,7 @@ template("email_template", "communication-calendar", ["crm", "e-commerce"],
          [table("email_template", 14, 2, 1, ["template_code", "language_code"])], [])
 template("notification_setting", "communication-calendar", ["generic", "iam"],
          "Preferensi notifikasi per user, event dan kanal",
-         [table("notification_setting", 12, 2, 2, ["user_account_id", "event_code", "channel"],
+         [table("notification_setting", 12, 1, 2, ["user_account_id", "event_code", "channel"],
                 [fk("user_account_id", "user_account")])],
          [ref("user_account_id", "user_account.user_account_id")])
 template("holiday", "communication-calendar", ["hr"],
@@ -281,14 +281,14 @@ PRODUCT_UOM = [fk("product_id", "product"), fk("uom_id", "uom")]
 doc("quotation", "pre-sales", ["erp", "crm", "b2b"],
     "Penawaran harga ke customer dengan item, diskon dan PPN",
     22, 5, 4, [fk("customer_id", "customer"), fk("sales_employee_id", "employee", False)],
-    "quotation_item", 16, 3, 3, PRODUCT_UOM,
+    "quotation_item", 16, 2, 3, PRODUCT_UOM,
     [ref("customer_id", "customer.customer_id"), ref("sales_employee_id", "employee.employee_id"),
      ref("currency_code", "currency.currency_code"), ref("product_id", "product.product_id")])
 doc("sales_order", "sales-cycle", ["erp", "e-commerce", "pos"],
     "Pesanan penjualan (Sales Order) dari customer dengan item, harga, diskon dan pajak",
     24, 6, 4, [fk("customer_id", "customer"), fk("quotation_id", "quotation", False),
                fk("warehouse_id", "warehouse")],
-    "sales_order_item", 16, 3, 3, PRODUCT_UOM,
+    "sales_order_item", 16, 2, 3, PRODUCT_UOM,
     [ref("customer_id", "customer.customer_id"), ref("quotation_id", "quotation.quotation_id"),
      ref("warehouse_id", "warehouse.warehouse_id"), ref("currency_code", "currency.currency_code"),
      ref("product_id", "product.product_id")])
@@ -308,14 +308,14 @@ doc("sales_invoice", "sales-cycle", ["erp", "finance", "crm", "e-commerce"],
      ref("product_id", "product.product_id")])
 doc("sales_return", "sales-cycle", ["erp", "e-commerce", "pos", "wms"],
     "Retur penjualan atas faktur beserta alasan retur",
-    18, 4, 3, [fk("sales_invoice_id", "sales_invoice"), fk("warehouse_id", "warehouse")],
-    "sales_return_item", 14, 3, 3, PRODUCT_UOM,
+    18, 5, 3, [fk("sales_invoice_id", "sales_invoice"), fk("warehouse_id", "warehouse")],
+    "sales_return_item", 14, 2, 3, PRODUCT_UOM,
     [ref("sales_invoice_id", "sales_invoice.sales_invoice_id"),
      ref("warehouse_id", "warehouse.warehouse_id"), ref("product_id", "product.product_id")])
 doc("purchase_order", "purchase-cycle", ["erp", "inventory", "finance"],
     "Pesanan pembelian (Purchase Order) ke supplier",
-    22, 6, 4, [fk("supplier_id", "supplier"), fk("warehouse_id", "warehouse")],
-    "purchase_order_item", 15, 3, 4, PRODUCT_UOM,
+    22, 5, 4, [fk("supplier_id", "supplier"), fk("warehouse_id", "warehouse")],
+    "purchase_order_item", 15, 2, 4, PRODUCT_UOM,
     [ref("supplier_id", "supplier.supplier_id"), ref("warehouse_id", "warehouse.warehouse_id"),
      ref("currency_code", "currency.currency_code"), ref("product_id", "product.product_id")])
 doc("goods_receipt", "purchase-cycle", ["erp", "wms", "inventory"],
@@ -327,7 +327,7 @@ doc("goods_receipt", "purchase-cycle", ["erp", "wms", "inventory"],
      ref("warehouse_id", "warehouse.warehouse_id"), ref("product_id", "product.product_id")])
 doc("purchase_invoice", "purchase-cycle", ["erp", "finance"],
     "Faktur pembelian dari supplier dengan PPN masukan",
-    23, 6, 4, [fk("supplier_id", "supplier"), fk("purchase_order_id", "purchase_order", False)],
+    23, 5, 4, [fk("supplier_id", "supplier"), fk("purchase_order_id", "purchase_order", False)],
     "purchase_invoice_item", 16, 3, 4, PRODUCT_UOM,
     [ref("supplier_id", "supplier.supplier_id"),
      ref("purchase_order_id", "purchase_order.purchase_order_id"),
@@ -335,53 +335,53 @@ doc("purchase_invoice", "purchase-cycle", ["erp", "finance"],
      ref("product_id", "product.product_id")])
 doc("purchase_return", "purchase-cycle", ["erp", "wms", "finance"],
     "Retur pembelian ke supplier untuk barang rusak",
-    17, 4, 2, [fk("goods_receipt_id", "goods_receipt"), fk("warehouse_id", "warehouse")],
+    17, 5, 2, [fk("goods_receipt_id", "goods_receipt"), fk("warehouse_id", "warehouse")],
     "purchase_return_item", 13, 3, 3, PRODUCT_UOM,
     [ref("goods_receipt_id", "goods_receipt.goods_receipt_id"),
      ref("warehouse_id", "warehouse.warehouse_id"), ref("product_id", "product.product_id")])
 doc("stock_inbound", "inventory-ops", ["wms", "inventory", "erp"],
     "Barang masuk gudang di luar pembelian",
-    15, 4, 2, [fk("warehouse_id", "warehouse")],
-    "stock_inbound_item", 13, 3, 3, PRODUCT_UOM,
+    15, 5, 2, [fk("warehouse_id", "warehouse")],
+    "stock_inbound_item", 13, 4, 3, PRODUCT_UOM,
     [ref("warehouse_id", "warehouse.warehouse_id"), ref("product_id", "product.product_id"),
      ref("uom_id", "uom.uom_id")])
 doc("stock_outbound", "inventory-ops", ["wms", "inventory", "erp"],
     "Barang keluar gudang di luar penjualan",
-    15, 4, 2, [fk("warehouse_id", "warehouse")],
+    15, 5, 2, [fk("warehouse_id", "warehouse")],
     "stock_outbound_item", 12, 3, 2, PRODUCT_UOM,
     [ref("warehouse_id", "warehouse.warehouse_id"), ref("product_id", "product.product_id"),
      ref("uom_id", "uom.uom_id")])
 doc("stock_transfer", "inventory-ops", ["wms", "inventory", "erp"],
     "Transfer stok antar gudang dengan status kirim dan terima",
-    16, 5, 2, [fk("warehouse_from_id", "warehouse"), fk("warehouse_to_id", "warehouse")],
+    16, 4, 2, [fk("warehouse_from_id", "warehouse"), fk("warehouse_to_id", "warehouse")],
     "stock_transfer_item", 13, 3, 3, PRODUCT_UOM,
     [ref("warehouse_id", "warehouse.warehouse_id"), ref("product_id", "product.product_id"),
      ref("uom_id", "uom.uom_id")])
 doc("stock_adjustment", "inventory-ops", ["wms", "inventory", "erp"],
     "Penyesuaian stok hasil stock opname",
     16, 4, 2, [fk("warehouse_id", "warehouse")],
-    "stock_adjustment_item", 14, 3, 2, PRODUCT_UOM,
+    "stock_adjustment_item", 14, 2, 2, PRODUCT_UOM,
     [ref("warehouse_id", "warehouse.warehouse_id"), ref("account_code", "chart_of_accounts.account_code"),
      ref("product_id", "product.product_id"), ref("uom_id", "uom.uom_id")])
 doc("cash_receipt", "cash-management", ["finance", "erp", "pos", "e-commerce"],
     "Penerimaan kas/bank dengan alokasi ke faktur penjualan",
-    17, 5, 3, [fk("customer_id", "customer", False), fk("payment_method_id", "payment_method")],
-    "cash_receipt_item", 12, 3, 2, [fk("sales_invoice_id", "sales_invoice", False)],
+    17, 6, 3, [fk("customer_id", "customer", False), fk("payment_method_id", "payment_method")],
+    "cash_receipt_item", 12, 2, 2, [fk("sales_invoice_id", "sales_invoice", False)],
     [ref("customer_id", "customer.customer_id"),
      ref("payment_method_id", "payment_method.payment_method_id"),
      ref("currency_code", "currency.currency_code"),
      ref("sales_invoice_id", "sales_invoice.sales_invoice_id")])
 doc("cash_payment", "cash-management", ["finance", "erp"],
     "Pengeluaran kas/bank dengan alokasi ke faktur pembelian",
-    17, 5, 3, [fk("supplier_id", "supplier", False), fk("payment_method_id", "payment_method")],
-    "cash_payment_item", 12, 3, 2, [fk("purchase_invoice_id", "purchase_invoice", False)],
+    17, 6, 3, [fk("supplier_id", "supplier", False), fk("payment_method_id", "payment_method")],
+    "cash_payment_item", 12, 2, 2, [fk("purchase_invoice_id", "purchase_invoice", False)],
     [ref("supplier_id", "supplier.supplier_id"),
      ref("payment_method_id", "payment_method.payment_method_id"),
      ref("currency_code", "currency.currency_code"),
      ref("purchase_invoice_id", "purchase_invoice.purchase_invoice_id")])
 single("attendance", "hr-ops", ["hr", "erp"],
        "Absensi harian karyawan dengan jam masuk, pulang dan lembur",
-       17, 4, 3, [fk("employee_id", "employee")], [ref("employee_id", "employee.employee_id")],
+       17, 3, 3, [fk("employee_id", "employee")], [ref("employee_id", "employee.employee_id")],
        ["employee_id", "attendance_date"])
 single("leave_request", "hr-ops", ["hr", "workflow"],
        "Pengajuan cuti karyawan dengan persetujuan atasan",
@@ -396,7 +396,7 @@ doc("payroll", "hr-ops", ["hr", "finance", "erp"],
 doc("journal_entry", "accounting-claim", ["finance", "erp"],
     "Jurnal umum double-entry berisi baris debit/kredit per akun, status posting",
     15, 4, 3, [],
-    "journal_entry_item", 12, 3, 3, [fk("account_id", "chart_of_accounts")],
+    "journal_entry_item", 12, 2, 3, [fk("account_id", "chart_of_accounts")],
     [ref("period_code", "fiscal_period.period_code"),
      ref("account_id", "chart_of_accounts.account_id")])
 doc("expense_claim", "accounting-claim", ["finance", "hr", "workflow"],
@@ -408,36 +408,36 @@ doc("expense_claim", "accounting-claim", ["finance", "hr", "workflow"],
 doc("bill_of_materials", "production", ["manufacturing", "erp"],
     "Bill of Materials: komponen dan bahan baku per produk jadi",
     15, 3, 3, [fk("product_id", "product")],
-    "bom_item", 12, 3, 3, [fk("component_product_id", "product"), fk("uom_id", "uom")],
+    "bom_item", 12, 2, 3, [fk("component_product_id", "product"), fk("uom_id", "uom")],
     [ref("product_id", "product.product_id"), ref("uom_id", "uom.uom_id")])
 doc("production_order", "production", ["manufacturing", "erp", "wms"],
     "Perintah produksi berdasarkan BOM dengan target qty",
     18, 5, 3, [fk("bill_of_materials_id", "bill_of_materials"), fk("warehouse_id", "warehouse")],
-    "production_order_item", 13, 3, 3, PRODUCT_UOM,
+    "production_order_item", 13, 2, 3, PRODUCT_UOM,
     [ref("bill_of_materials_id", "bill_of_materials.bill_of_materials_id"),
      ref("warehouse_id", "warehouse.warehouse_id"), ref("product_id", "product.product_id"),
      ref("uom_id", "uom.uom_id")])
 doc("work_order", "production", ["manufacturing", "cmms", "erp"],
     "Work order pelaksanaan produksi dengan urutan langkah kerja",
-    17, 5, 3, [fk("production_order_id", "production_order"),
+    17, 4, 3, [fk("production_order_id", "production_order"),
                fk("assigned_employee_id", "employee", False)],
-    "work_order_step", 13, 2, 3, [],
+    "work_order_step", 13, 1, 3, [],
     [ref("production_order_id", "production_order.production_order_id"),
      ref("employee_id", "employee.employee_id")],
     item_unique=["work_order_id", "step_no"])
 doc("quality_check", "production", ["manufacturing", "erp"],
     "Pemeriksaan mutu (QC) hasil produksi dengan parameter uji",
-    16, 4, 3, [fk("production_order_id", "production_order", False), fk("product_id", "product")],
-    "quality_check_item", 12, 2, 2, [],
+    16, 5, 3, [fk("production_order_id", "production_order", False), fk("product_id", "product")],
+    "quality_check_item", 12, 1, 2, [],
     [ref("production_order_id", "production_order.production_order_id"),
      ref("product_id", "product.product_id")])
 single("pos_session", "pos", ["pos", "retail", "f-and-b"],
        "Sesi kasir POS per shift dengan modal awal dan selisih kas",
-       18, 4, 4, [fk("branch_id", "branch"), fk("cashier_employee_id", "employee")],
+       18, 5, 4, [fk("branch_id", "branch"), fk("cashier_employee_id", "employee")],
        [ref("branch_id", "branch.branch_id"), ref("cashier_employee_id", "employee.employee_id")])
 doc("pos_transaction", "pos", ["pos", "retail", "f-and-b", "e-commerce"],
     "Transaksi kasir POS dengan item, diskon dan pembayaran",
-    22, 5, 4, [fk("pos_session_id", "pos_session"), fk("customer_id", "customer", False),
+    22, 6, 4, [fk("pos_session_id", "pos_session"), fk("customer_id", "customer", False),
                fk("payment_method_id", "payment_method")],
     "pos_transaction_item", 14, 2, 4, PRODUCT_UOM,
     [ref("pos_session_id", "pos_session.pos_session_id"), ref("customer_id", "customer.customer_id"),
@@ -445,15 +445,15 @@ doc("pos_transaction", "pos", ["pos", "retail", "f-and-b", "e-commerce"],
      ref("product_id", "product.product_id")])
 single("cash_drawer_movement", "pos", ["pos", "retail"],
        "Mutasi laci kasir di luar transaksi penjualan",
-       13, 3, 2, [fk("pos_session_id", "pos_session")],
+       13, 2, 2, [fk("pos_session_id", "pos_session")],
        [ref("pos_session_id", "pos_session.pos_session_id")])
 single("asset_assignment", "asset-mgmt", ["cmms", "hr", "erp"],
        "Serah terima aset ke karyawan beserta kondisi saat kembali",
-       15, 4, 2, [fk("asset_id", "asset"), fk("employee_id", "employee")],
+       15, 5, 2, [fk("asset_id", "asset"), fk("employee_id", "employee")],
        [ref("asset_id", "asset.asset_id"), ref("employee_id", "employee.employee_id")])
 doc("asset_maintenance", "asset-mgmt", ["cmms", "erp", "finance"],
     "Perawatan dan perbaikan aset dengan rincian biaya",
-    18, 5, 3, [fk("asset_id", "asset"), fk("supplier_id", "supplier", False)],
+    18, 6, 3, [fk("asset_id", "asset"), fk("supplier_id", "supplier", False)],
     "asset_maintenance_item", 11, 1, 3, [],
     [ref("asset_id", "asset.asset_id"), ref("supplier_id", "supplier.supplier_id")])
 single("asset_depreciation", "asset-mgmt", ["finance", "cmms", "erp"],
@@ -465,21 +465,20 @@ single("asset_depreciation", "asset-mgmt", ["finance", "cmms", "erp"],
 doc("reservation", "reservation-booking", ["hospitality", "f-and-b", "crm"],
     "Reservasi kamar, meja atau fasilitas dengan deposit",
     18, 5, 4, [fk("customer_id", "customer")],
-    "reservation_item", 12, 2, 4, [],
+    "reservation_item", 12, 1, 4, [],
     [ref("customer_id", "customer.customer_id")])
 single("booking_schedule", "reservation-booking", ["workspace", "sports", "hospitality", "crm"],
        "Jadwal pemakaian ruang atau fasilitas per slot waktu",
-       16, 4, 3, [fk("customer_id", "customer", False)],
-       [ref("customer_id", "customer.customer_id")],
-       ["resource_code", "booking_date", "start_time"])
+       16, 5, 3, [fk("customer_id", "customer", False)],
+       [ref("customer_id", "customer.customer_id")])
 single("appointment", "reservation-booking", ["healthcare", "clinic", "beauty", "crm"],
        "Janji temu customer dengan staf atau dokter",
-       17, 4, 3, [fk("customer_id", "customer"), fk("staff_employee_id", "employee", False)],
+       17, 5, 3, [fk("customer_id", "customer"), fk("staff_employee_id", "employee", False)],
        [ref("customer_id", "customer.customer_id"), ref("employee_id", "employee.employee_id")])
 doc("project", "project-mgmt", ["project-management", "consulting", "it-services"],
     "Proyek customer dengan anggaran, jadwal dan milestone",
-    18, 5, 4, [fk("customer_id", "customer"), fk("manager_employee_id", "employee", False)],
-    "project_milestone", 13, 2, 3, [],
+    18, 6, 4, [fk("customer_id", "customer"), fk("manager_employee_id", "employee", False)],
+    "project_milestone", 13, 1, 3, [],
     [ref("customer_id", "customer.customer_id"),
      ref("manager_employee_id", "employee.employee_id")],
     item_unique=["project_id", "sequence_no"])
@@ -506,7 +505,7 @@ single("login_log", "audit-log", ["iam", "generic"],
        11, 4, 1, [], [])
 single("voucher_issuance", "marketing-promo", ["e-commerce", "pos", "crm"],
        "Penerbitan kode voucher untuk customer dari kampanye promo",
-       15, 4, 3, [fk("promo_campaign_id", "promo_campaign"), fk("customer_id", "customer", False)],
+       15, 5, 3, [fk("promo_campaign_id", "promo_campaign"), fk("customer_id", "customer", False)],
        [ref("promo_campaign_id", "promo_campaign.promo_campaign_id"),
         ref("customer_id", "customer.customer_id")])
 single("voucher_redemption", "marketing-promo", ["e-commerce", "pos", "crm"],
@@ -521,15 +520,15 @@ doc("promo_campaign", "marketing-promo", ["e-commerce", "crm", "pos"],
     [ref("product_id", "product.product_id"), ref("category_id", "category.category_id")])
 doc("customer_complaint", "customer-service", ["crm", "e-commerce"],
     "Keluhan customer dengan prioritas, SLA dan tindak lanjut",
-    17, 5, 3, [fk("customer_id", "customer"), fk("sales_invoice_id", "sales_invoice", False),
+    17, 6, 3, [fk("customer_id", "customer"), fk("sales_invoice_id", "sales_invoice", False),
                fk("assigned_employee_id", "employee", False)],
-    "customer_complaint_item", 11, 2, 0, [],
+    "customer_complaint_item", 11, 1, 0, [],
     [ref("customer_id", "customer.customer_id"),
      ref("sales_invoice_id", "sales_invoice.sales_invoice_id"),
      ref("employee_id", "employee.employee_id")])
 single("service_ticket", "customer-service", ["crm", "it-services", "cmms"],
        "Tiket helpdesk dengan prioritas dan SLA penyelesaian",
-       19, 5, 3, [fk("customer_id", "customer"), fk("assigned_employee_id", "employee", False)],
+       19, 6, 3, [fk("customer_id", "customer"), fk("assigned_employee_id", "employee", False)],
        [ref("customer_id", "customer.customer_id"), ref("employee_id", "employee.employee_id")])
 single("customer_feedback", "customer-service", ["crm", "e-commerce"],
        "Umpan balik dan rating kepuasan customer (CSAT/NPS)",
@@ -537,8 +536,8 @@ single("customer_feedback", "customer-service", ["crm", "e-commerce"],
        [ref("customer_id", "customer.customer_id")])
 doc("bank_reconciliation", "finance-advanced", ["finance"],
     "Rekonsiliasi rekening koran bank dengan catatan pembukuan",
-    17, 4, 3, [fk("bank_id", "bank"), fk("account_id", "chart_of_accounts")],
-    "bank_reconciliation_item", 14, 2, 3, [],
+    17, 5, 3, [fk("bank_id", "bank"), fk("account_id", "chart_of_accounts")],
+    "bank_reconciliation_item", 14, 1, 3, [],
     [ref("bank_id", "bank.bank_id"), ref("account_id", "chart_of_accounts.account_id")])
 doc("petty_cash", "finance-advanced", ["finance", "erp"],
     "Kas kecil (petty cash) dengan rincian pengeluaran",
@@ -548,7 +547,7 @@ doc("petty_cash", "finance-advanced", ["finance", "erp"],
      ref("account_id", "chart_of_accounts.account_id")])
 doc("approval_request", "workflow-approval", ["workflow", "erp", "hr"],
     "Permintaan persetujuan dokumen berjenjang",
-    17, 5, 3, [fk("requester_employee_id", "employee"), fk("document_type_id", "document_type")],
+    17, 6, 3, [fk("requester_employee_id", "employee"), fk("document_type_id", "document_type")],
     "approval_step", 13, 2, 3, [fk("approver_employee_id", "employee", False)],
     [ref("requester_employee_id", "employee.employee_id"),
      ref("document_type_id", "document_type.document_type_id")],
@@ -597,14 +596,15 @@ def fk_list(t, position, tb):
 
 
 def indexed_fk_columns(t, position, tb):
-    """FK columns that get their own index: all but the one that leads the
-    table's composite unique key, whose unique index already serves it."""
+    """FK columns that lead an index of their own (alone, or followed by a
+    status or date column): all but the one that leads the table's composite
+    unique key, whose unique index already serves it."""
     lead = tb["unique"][0] if tb["unique"] else None
     return [c for c, _, _, _ in fk_list(t, position, tb) if c != lead]
 
 
 def size_targets():
-    """Per table: fields, SQL indexes (on FK columns / others), checks."""
+    """Per table: fields, SQL indexes (led by an FK column / others), checks."""
     import math
     free = [(t, p, tb) for t, p, tb in all_tables() if tb["name"] not in PINNED_FIELDS]
     pinned_total = sum(PINNED_FIELDS.values())
@@ -619,14 +619,7 @@ def size_targets():
     out = {}
     for t, p, tb in all_tables():
         fk_idx = indexed_fk_columns(t, p, tb)
-        n_fk = len(fk_list(t, p, tb))
-        if tb["name"] == "dummy":
-            other = 0
-        elif tb["indexes"] == 0:
-            other = 0
-        else:
-            other = max(1, tb["indexes"] - math.ceil(n_fk / 2))
-        other = min(other, 6 - len(fk_idx))
+        other = tb["indexes"] - len(fk_idx)
         out[tb["name"]] = dict(fields=fields[tb["name"]], fk_indexes=len(fk_idx),
                                other_indexes=other, checks=tb["checks"])
     return out

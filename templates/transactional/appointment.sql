@@ -70,10 +70,10 @@ CREATE TABLE appointment (
 );
 
 CREATE INDEX idx_appointment_customer ON appointment(customer_id);
-CREATE INDEX idx_appointment_staff_employee ON appointment(staff_employee_id);
+CREATE INDEX idx_appointment_staff_at ON appointment(staff_employee_id, appointment_at);
 CREATE INDEX idx_appointment_at ON appointment(appointment_at);
 CREATE INDEX idx_appointment_status ON appointment(status);
-CREATE INDEX idx_appointment_staff_at ON appointment(staff_employee_id, appointment_at);
+CREATE INDEX idx_appointment_room_at ON appointment(room_code, appointment_at);
 
 -- ============================================================================
 -- END OF SCHEMA

@@ -68,10 +68,10 @@ CREATE TABLE asset_assignment (
 );
 
 CREATE INDEX idx_asset_assignment_asset ON asset_assignment(asset_id);
-CREATE INDEX idx_asset_assignment_employee ON asset_assignment(employee_id);
+CREATE INDEX idx_asset_assignment_employee_status ON asset_assignment(employee_id, status);
 CREATE INDEX idx_asset_assignment_assigned_date ON asset_assignment(assigned_date);
 CREATE INDEX idx_asset_assignment_status ON asset_assignment(status);
-CREATE INDEX idx_asset_assignment_employee_status ON asset_assignment(employee_id, status);
+CREATE INDEX idx_asset_assignment_expected_return ON asset_assignment(expected_return_date);
 
 -- ============================================================================
 -- END OF SCHEMA

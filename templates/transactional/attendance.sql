@@ -66,7 +66,7 @@ CREATE TABLE attendance (
 
 CREATE INDEX idx_attendance_date ON attendance(attendance_date);
 CREATE INDEX idx_attendance_status ON attendance(attendance_status);
-CREATE INDEX idx_attendance_date_shift ON attendance(attendance_date, shift_code);
+CREATE INDEX idx_attendance_shift_date ON attendance(shift_code, attendance_date);
 
 -- ============================================================================
 -- END OF SCHEMA

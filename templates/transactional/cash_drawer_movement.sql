@@ -61,9 +61,9 @@ CREATE TABLE cash_drawer_movement (
         REFERENCES pos_session(pos_session_id) ON DELETE RESTRICT
 );
 
-CREATE INDEX idx_cash_drawer_pos_session ON cash_drawer_movement(pos_session_id);
-CREATE INDEX idx_cash_drawer_movement_at ON cash_drawer_movement(movement_at);
 CREATE INDEX idx_cash_drawer_session_type ON cash_drawer_movement(pos_session_id, movement_type);
+CREATE INDEX idx_cash_drawer_movement_at ON cash_drawer_movement(movement_at);
+CREATE INDEX idx_cash_drawer_reference ON cash_drawer_movement(reference_number);
 
 -- ============================================================================
 -- END OF SCHEMA

@@ -84,11 +84,10 @@ CREATE TABLE delivery_order (
 );
 
 CREATE INDEX idx_delivery_order_sales_order ON delivery_order(sales_order_id);
-CREATE INDEX idx_delivery_order_warehouse ON delivery_order(warehouse_id);
+CREATE INDEX idx_delivery_order_warehouse_status ON delivery_order(warehouse_id, status);
 CREATE INDEX idx_delivery_order_date ON delivery_order(delivery_date);
 CREATE INDEX idx_delivery_order_status ON delivery_order(status);
 CREATE INDEX idx_delivery_order_tracking ON delivery_order(tracking_number);
-CREATE INDEX idx_delivery_order_warehouse_status ON delivery_order(warehouse_id, status);
 
 -- ----------------------------------------------------------------------------
 -- Table: delivery_order_item (DETAIL)

@@ -110,6 +110,7 @@ CREATE TABLE expense_claim_item (
 CREATE INDEX idx_expense_claim_item_account ON expense_claim_item(account_id);
 CREATE INDEX idx_expense_claim_item_expense_date ON expense_claim_item(expense_date);
 CREATE INDEX idx_expense_claim_item_category ON expense_claim_item(expense_category);
+CREATE INDEX idx_expense_claim_item_receipt ON expense_claim_item(receipt_number);
 
 -- ============================================================================
 -- END OF SCHEMA
@@ -144,7 +145,8 @@ CREATE INDEX idx_expense_claim_item_category ON expense_claim_item(expense_categ
 --                      communication, other; menentukan plafon dan usulan akun
 --   account_id       : akun beban yang didebit; diisi finance saat memeriksa
 --                      klaim, kosong selama submitted
---   receipt_number   : nomor nota, kuitansi atau kode booking tiket
+--   receipt_number   : nomor nota, kuitansi atau kode booking tiket; diindeks
+--                      untuk menolak nota yang diklaim dua kali
 --   amount           : nilai nota dalam currency_code header; selalu positif
 --
 -- Status workflow (header):

@@ -79,11 +79,10 @@ CREATE TABLE goods_receipt (
 );
 
 CREATE INDEX idx_goods_receipt_purchase_order ON goods_receipt(purchase_order_id);
-CREATE INDEX idx_goods_receipt_warehouse ON goods_receipt(warehouse_id);
+CREATE INDEX idx_goods_receipt_warehouse_date ON goods_receipt(warehouse_id, receipt_date);
 CREATE INDEX idx_goods_receipt_date ON goods_receipt(receipt_date);
 CREATE INDEX idx_goods_receipt_status ON goods_receipt(status);
 CREATE INDEX idx_goods_receipt_supplier_delivery ON goods_receipt(supplier_delivery_number);
-CREATE INDEX idx_goods_receipt_warehouse_date ON goods_receipt(warehouse_id, receipt_date);
 
 -- ----------------------------------------------------------------------------
 -- Table: goods_receipt_item (DETAIL)

@@ -105,6 +105,7 @@ CREATE TABLE petty_cash_item (
 
 CREATE INDEX idx_petty_cash_item_account ON petty_cash_item(account_id);
 CREATE INDEX idx_petty_cash_item_expense_date ON petty_cash_item(expense_date);
+CREATE INDEX idx_petty_cash_item_receipt ON petty_cash_item(receipt_number);
 
 -- ============================================================================
 -- END OF SCHEMA
@@ -137,7 +138,8 @@ CREATE INDEX idx_petty_cash_item_expense_date ON petty_cash_item(expense_date);
 --                    Transportasi, 6-1300 Beban Alat Tulis Kantor, 6-1500
 --                    Beban Pemeliharaan)
 --   receipt_number : nomor nota atau kuitansi dari penjual; kosong bila tanpa
---                    nota (tol, parkir) dan diganti bukti pengeluaran internal
+--                    nota (tol, parkir) dan diganti bukti pengeluaran internal;
+--                    diindeks untuk menolak nota yang dipakai dua kali
 --   amount         : nilai pengeluaran dalam Rupiah, harus lebih dari 0
 --
 -- Status workflow (header):

@@ -88,12 +88,11 @@ CREATE TABLE purchase_invoice (
         REFERENCES purchase_order(purchase_order_id) ON DELETE RESTRICT
 );
 
-CREATE INDEX idx_purchase_invoice_supplier ON purchase_invoice(supplier_id);
+CREATE INDEX idx_purchase_invoice_supplier_invoice ON purchase_invoice(supplier_id, supplier_invoice_number);
 CREATE INDEX idx_purchase_invoice_purchase_order ON purchase_invoice(purchase_order_id);
 CREATE INDEX idx_purchase_invoice_date ON purchase_invoice(invoice_date);
 CREATE INDEX idx_purchase_invoice_due_date ON purchase_invoice(due_date);
 CREATE INDEX idx_purchase_invoice_status ON purchase_invoice(status);
-CREATE INDEX idx_purchase_invoice_supplier_invoice ON purchase_invoice(supplier_id, supplier_invoice_number);
 
 -- ----------------------------------------------------------------------------
 -- Table: purchase_invoice_item (DETAIL)

@@ -83,12 +83,11 @@ CREATE TABLE purchase_order (
         REFERENCES warehouse(warehouse_id) ON DELETE RESTRICT
 );
 
-CREATE INDEX idx_purchase_order_supplier ON purchase_order(supplier_id);
+CREATE INDEX idx_purchase_order_supplier_status ON purchase_order(supplier_id, status);
 CREATE INDEX idx_purchase_order_warehouse ON purchase_order(warehouse_id);
 CREATE INDEX idx_purchase_order_date ON purchase_order(order_date);
 CREATE INDEX idx_purchase_order_expected_date ON purchase_order(expected_date);
 CREATE INDEX idx_purchase_order_status ON purchase_order(status);
-CREATE INDEX idx_purchase_order_supplier_status ON purchase_order(supplier_id, status);
 
 -- ----------------------------------------------------------------------------
 -- Table: purchase_order_item (DETAIL)

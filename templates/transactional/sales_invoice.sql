@@ -89,12 +89,12 @@ CREATE TABLE sales_invoice (
         REFERENCES sales_order(sales_order_id) ON DELETE RESTRICT
 );
 
-CREATE INDEX idx_sales_invoice_customer ON sales_invoice(customer_id);
+CREATE INDEX idx_sales_invoice_customer_status ON sales_invoice(customer_id, status);
 CREATE INDEX idx_sales_invoice_sales_order ON sales_invoice(sales_order_id);
 CREATE INDEX idx_sales_invoice_date ON sales_invoice(invoice_date);
 CREATE INDEX idx_sales_invoice_due_date ON sales_invoice(due_date);
 CREATE INDEX idx_sales_invoice_status ON sales_invoice(status);
-CREATE INDEX idx_sales_invoice_customer_status ON sales_invoice(customer_id, status);
+CREATE INDEX idx_sales_invoice_customer_po ON sales_invoice(customer_po_number);
 
 -- ----------------------------------------------------------------------------
 -- Table: sales_invoice_item (DETAIL)

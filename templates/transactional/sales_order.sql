@@ -88,12 +88,12 @@ CREATE TABLE sales_order (
         REFERENCES warehouse(warehouse_id) ON DELETE RESTRICT
 );
 
-CREATE INDEX idx_sales_order_customer ON sales_order(customer_id);
+CREATE INDEX idx_sales_order_customer_status ON sales_order(customer_id, status);
 CREATE INDEX idx_sales_order_quotation ON sales_order(quotation_id);
 CREATE INDEX idx_sales_order_warehouse ON sales_order(warehouse_id);
 CREATE INDEX idx_sales_order_date ON sales_order(order_date);
+CREATE INDEX idx_sales_order_expected_delivery ON sales_order(expected_delivery_date);
 CREATE INDEX idx_sales_order_status ON sales_order(status);
-CREATE INDEX idx_sales_order_customer_status ON sales_order(customer_id, status);
 
 -- ----------------------------------------------------------------------------
 -- Table: sales_order_item (DETAIL)
@@ -270,8 +270,9 @@ CREATE INDEX idx_sales_order_item_uom ON sales_order_item(uom_id);
 -- 6. Pesanan yang sudah punya delivery_order tidak bisa dihapus (RESTRICT dari
 --    delivery_order.sales_order_id), dan memang tidak boleh: dokumen turunan
 --    harus dibatalkan lebih dulu.
--- 7. expected_delivery_date >= order_date divalidasi di aplikasi; indeks
---    (customer_id, status) mempercepat daftar pesanan terbuka per customer.
+-- 7. expected_delivery_date >= order_date divalidasi di aplikasi; indeksnya
+--    melayani rencana kirim, dan (customer_id, status) daftar pesanan terbuka
+--    per customer.
 -- 8. Penomoran SO-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
 --    (SELECT ... FOR UPDATE) agar dua sales tidak mendapat nomor yang sama.
 -- ============================================================================

@@ -75,6 +75,7 @@ CREATE INDEX idx_stock_inbound_warehouse ON stock_inbound(warehouse_id);
 CREATE INDEX idx_stock_inbound_date ON stock_inbound(inbound_date);
 CREATE INDEX idx_stock_inbound_status ON stock_inbound(status);
 CREATE INDEX idx_stock_inbound_type ON stock_inbound(inbound_type);
+CREATE INDEX idx_stock_inbound_reference ON stock_inbound(reference_number);
 
 -- ----------------------------------------------------------------------------
 -- Table: stock_inbound_item (DETAIL)
@@ -111,6 +112,7 @@ CREATE TABLE stock_inbound_item (
 CREATE INDEX idx_stock_inbound_item_product ON stock_inbound_item(product_id);
 CREATE INDEX idx_stock_inbound_item_uom ON stock_inbound_item(uom_id);
 CREATE INDEX idx_stock_inbound_item_batch ON stock_inbound_item(batch_number);
+CREATE INDEX idx_stock_inbound_item_expiry ON stock_inbound_item(expiry_date);
 
 -- ============================================================================
 -- END OF SCHEMA

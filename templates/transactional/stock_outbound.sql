@@ -74,6 +74,7 @@ CREATE INDEX idx_stock_outbound_warehouse ON stock_outbound(warehouse_id);
 CREATE INDEX idx_stock_outbound_date ON stock_outbound(outbound_date);
 CREATE INDEX idx_stock_outbound_status ON stock_outbound(status);
 CREATE INDEX idx_stock_outbound_type ON stock_outbound(outbound_type);
+CREATE INDEX idx_stock_outbound_reference ON stock_outbound(reference_number);
 
 -- ----------------------------------------------------------------------------
 -- Table: stock_outbound_item (DETAIL)

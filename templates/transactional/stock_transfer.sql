@@ -74,10 +74,9 @@ CREATE TABLE stock_transfer (
 );
 
 CREATE INDEX idx_stock_transfer_warehouse_from ON stock_transfer(warehouse_from_id);
-CREATE INDEX idx_stock_transfer_warehouse_to ON stock_transfer(warehouse_to_id);
+CREATE INDEX idx_stock_transfer_warehouse_to_status ON stock_transfer(warehouse_to_id, status);
 CREATE INDEX idx_stock_transfer_date ON stock_transfer(transfer_date);
 CREATE INDEX idx_stock_transfer_status ON stock_transfer(status);
-CREATE INDEX idx_stock_transfer_warehouse_to_status ON stock_transfer(warehouse_to_id, status);
 
 -- ----------------------------------------------------------------------------
 -- Table: stock_transfer_item (DETAIL)

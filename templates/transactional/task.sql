@@ -77,11 +77,10 @@ CREATE TABLE task (
 );
 
 CREATE INDEX idx_task_project ON task(project_id);
-CREATE INDEX idx_task_assignee_employee ON task(assignee_employee_id);
+CREATE INDEX idx_task_assignee_status ON task(assignee_employee_id, status);
 CREATE INDEX idx_task_due_date ON task(due_date);
 CREATE INDEX idx_task_status ON task(status);
 CREATE INDEX idx_task_priority ON task(priority);
-CREATE INDEX idx_task_assignee_status ON task(assignee_employee_id, status);
 
 -- ----------------------------------------------------------------------------
 -- Table: task_checklist (DETAIL)

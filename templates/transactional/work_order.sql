@@ -74,10 +74,9 @@ CREATE TABLE work_order (
 );
 
 CREATE INDEX idx_work_order_production_order ON work_order(production_order_id);
-CREATE INDEX idx_work_order_assigned_employee ON work_order(assigned_employee_id);
+CREATE INDEX idx_work_order_employee_status ON work_order(assigned_employee_id, status);
 CREATE INDEX idx_work_order_scheduled_date ON work_order(scheduled_date);
 CREATE INDEX idx_work_order_status ON work_order(status);
-CREATE INDEX idx_work_order_employee_status ON work_order(assigned_employee_id, status);
 
 -- ----------------------------------------------------------------------------
 -- Table: work_order_step (DETAIL)

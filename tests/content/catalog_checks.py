@@ -458,11 +458,16 @@ def check_table(cat, t, position, tb, doc):
         if any(u[:len(icols)] == icols for u in unique_lists):
             w(line, "a UNIQUE key already indexes these columns")
         index_lists.append(icols)
-    lead = composite[0][1][0] if composite else None
+    # An index whose columns lead a longer index is redundant: PostgreSQL
+    # serves the shorter lookups from the longer index.
+    for name, icols, line in tb.indexes:
+        if any(other != icols and other[:len(icols)] == icols for other in index_lists):
+            w(line, f"{name} is redundant: its columns lead another index of the table")
     single = tb.single_uniques()
+    leading = {cols[0] for cols in index_lists} | {u[0] for u in unique_lists}
     for col in tb.fk_columns():
-        if col != lead and col not in single and [col] not in index_lists:
-            w(tb.line, f"foreign-key column {col} has its own index")
+        if col not in leading:
+            w(tb.line, f"foreign-key column {col} leads an index or a UNIQUE key")
 
     plan_doc = cat.plan.DOCUMENTS.get(t["name"]) if position == 0 else None
     if plan_doc:
@@ -690,13 +695,13 @@ def check_kelvo_text(cat, t, position):
         w(f"uniques must be {want_uniques}")
 
     want_indexes = [cols[0] if len(cols) == 1 else cols for _, cols, _ in tb.indexes
-                    if not (len(cols) == 1 and cols[0] in fk_columns)]
+                    if cols[0] not in fk_columns]
     if not tb.indexes:
         if k.indexes is not None:
             w("no indexes key when the SQL table has no index")
     elif k.indexes != want_indexes:
-        w(f"indexes must be {want_indexes} (the SQL indexes without one-column indexes on "
-          "foreign-key columns)")
+        w(f"indexes must be {want_indexes} (the SQL indexes without those led by a "
+          "foreign-key column)")
 
     want_checks = [rule for _, rule, _ in tb.checks] or None
     if k.checks != want_checks:

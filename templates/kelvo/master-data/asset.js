@@ -25,7 +25,8 @@ module.exports = ({ defineModel }) => defineModel('asset', {
     'asset_name',
     'asset_class',
     'department_code',
-    'acquisition_date'
+    'acquisition_date',
+    'serial_number'
   ],
   checks: [
     { field: 'asset_class', in: ['computer', 'office_equipment', 'furniture', 'machinery', 'vehicle', 'building'] },

@@ -13,6 +13,7 @@ module.exports = ({ defineModel }) => defineModel('bank', {
     updated_by:   'string:70'
   },
   indexes: [
-    'bank_name'
+    'bank_name',
+    'swift_code'
   ]
 });

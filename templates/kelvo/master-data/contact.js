@@ -20,7 +20,8 @@ module.exports = ({ defineModel }) => defineModel('contact', {
   indexes: [
     ['partner_type', 'partner_code'],
     'full_name',
-    'email'
+    'email',
+    'mobile_phone'
   ],
   checks: [
     { field: 'partner_type', in: ['customer', 'supplier'] },

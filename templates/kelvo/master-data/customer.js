@@ -27,7 +27,8 @@ module.exports = ({ defineModel }) => defineModel('customer', {
     'customer_name',
     'customer_group',
     'city_code',
-    'sales_employee_code'
+    'sales_employee_code',
+    'npwp'
   ],
   checks: [
     { field: 'customer_type', in: ['individual', 'company'] },

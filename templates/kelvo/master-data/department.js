@@ -14,6 +14,7 @@ module.exports = ({ defineModel }) => defineModel('department', {
     updated_by:             'string:70'
   },
   indexes: [
-    'department_name'
+    'department_name',
+    'parent_department_code'
   ]
 });

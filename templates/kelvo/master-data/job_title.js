@@ -17,7 +17,8 @@ module.exports = ({ defineModel }) => defineModel('job_title', {
   },
   indexes: [
     'job_title_name',
-    ['job_level', 'grade']
+    ['job_level', 'grade'],
+    'department_code'
   ],
   checks: [
     { field: 'job_level', in: ['operator', 'staff', 'supervisor', 'manager', 'director'] },

@@ -26,7 +26,8 @@ module.exports = ({ defineModel }) => defineModel('supplier', {
   indexes: [
     'supplier_name',
     'supply_type',
-    'city_code'
+    'city_code',
+    'npwp'
   ],
   checks: [
     { field: 'supply_type', in: ['goods', 'services', 'goods_and_services'] },

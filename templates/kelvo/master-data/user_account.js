@@ -21,7 +21,8 @@ module.exports = ({ defineModel }) => defineModel('user_account', {
   indexes: [
     'full_name',
     'role_code',
-    'employee_code'
+    'employee_code',
+    'last_login_at'
   ],
   checks: [
     { field: 'auth_provider', in: ['local', 'google', 'microsoft', 'ldap'] },

@@ -20,7 +20,8 @@ module.exports = ({ defineModel }) => defineModel('visitors', {
   indexes: [
     'full_name',
     'id_number',
-    'organization_name'
+    'organization_name',
+    'phone'
   ],
   checks: [
     { field: 'gender', in: ['male', 'female'] },

@@ -21,7 +21,7 @@ module.exports = ({ defineModel }) => defineModel('appointment', {
   indexes: [
     'appointment_at',
     'status',
-    ['staff_employee_id', 'appointment_at']
+    ['room_code', 'appointment_at']
   ],
   checks: [
     { field: 'duration_minutes', gt: 0 },

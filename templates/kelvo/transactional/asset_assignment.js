@@ -19,7 +19,7 @@ module.exports = ({ defineModel }) => defineModel('asset_assignment', {
   indexes: [
     'assigned_date',
     'status',
-    ['employee_id', 'status']
+    'expected_return_date'
   ],
   checks: [
     { field: 'condition_on_assign', in: ['new', 'good', 'fair', 'poor', 'damaged'] },

@@ -23,7 +23,7 @@ module.exports = ({ defineModel }) => defineModel('attendance', {
   indexes: [
     'attendance_date',
     'attendance_status',
-    ['attendance_date', 'shift_code']
+    ['shift_code', 'attendance_date']
   ],
   checks: [
     { field: 'check_in_source', in: ['fingerprint', 'mobile', 'manual'] },

@@ -16,7 +16,7 @@ module.exports = ({ defineModel }) => defineModel('cash_drawer_movement', {
   },
   indexes: [
     'movement_at',
-    ['pos_session_id', 'movement_type']
+    'reference_number'
   ],
   checks: [
     { field: 'movement_type', in: ['opening_float', 'cash_in', 'cash_out', 'bank_deposit'] },

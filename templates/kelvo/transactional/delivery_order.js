@@ -24,8 +24,7 @@ module.exports = ({ defineModel }) => defineModel('delivery_order', {
   indexes: [
     'delivery_date',
     'status',
-    'tracking_number',
-    ['warehouse_id', 'status']
+    'tracking_number'
   ],
   checks: [
     { field: 'delivery_method', in: ['own_fleet', 'courier', 'customer_pickup'] },

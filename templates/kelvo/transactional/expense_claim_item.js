@@ -19,7 +19,8 @@ module.exports = ({ defineModel }) => defineModel('expense_claim_item', {
   ],
   indexes: [
     'expense_date',
-    'expense_category'
+    'expense_category',
+    'receipt_number'
   ],
   checks: [
     { field: 'line_no', gt: 0 },

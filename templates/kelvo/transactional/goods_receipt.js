@@ -20,8 +20,7 @@ module.exports = ({ defineModel }) => defineModel('goods_receipt', {
   indexes: [
     'receipt_date',
     'status',
-    'supplier_delivery_number',
-    ['warehouse_id', 'receipt_date']
+    'supplier_delivery_number'
   ],
   checks: [
     { field: 'status', in: ['draft', 'received', 'posted', 'cancelled'] }

@@ -17,7 +17,8 @@ module.exports = ({ defineModel }) => defineModel('petty_cash_item', {
     ['petty_cash_id', 'line_no']
   ],
   indexes: [
-    'expense_date'
+    'expense_date',
+    'receipt_number'
   ],
   checks: [
     { field: 'line_no', gt: 0 },

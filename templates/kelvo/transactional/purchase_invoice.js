@@ -26,8 +26,7 @@ module.exports = ({ defineModel }) => defineModel('purchase_invoice', {
   indexes: [
     'invoice_date',
     'due_date',
-    'status',
-    ['supplier_id', 'supplier_invoice_number']
+    'status'
   ],
   checks: [
     { field: 'exchange_rate', gt: 0 },

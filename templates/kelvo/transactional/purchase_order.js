@@ -25,8 +25,7 @@ module.exports = ({ defineModel }) => defineModel('purchase_order', {
   indexes: [
     'order_date',
     'expected_date',
-    'status',
-    ['supplier_id', 'status']
+    'status'
   ],
   checks: [
     { field: 'exchange_rate', gt: 0 },

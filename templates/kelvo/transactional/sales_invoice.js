@@ -27,7 +27,7 @@ module.exports = ({ defineModel }) => defineModel('sales_invoice', {
     'invoice_date',
     'due_date',
     'status',
-    ['customer_id', 'status']
+    'customer_po_number'
   ],
   checks: [
     { field: 'exchange_rate', gt: 0 },

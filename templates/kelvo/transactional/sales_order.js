@@ -25,8 +25,8 @@ module.exports = ({ defineModel }) => defineModel('sales_order', {
   },
   indexes: [
     'order_date',
-    'status',
-    ['customer_id', 'status']
+    'expected_delivery_date',
+    'status'
   ],
   checks: [
     { field: 'exchange_rate', gt: 0 },

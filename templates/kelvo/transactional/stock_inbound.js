@@ -18,7 +18,8 @@ module.exports = ({ defineModel }) => defineModel('stock_inbound', {
   indexes: [
     'inbound_date',
     'status',
-    'inbound_type'
+    'inbound_type',
+    'reference_number'
   ],
   checks: [
     { field: 'inbound_type', in: ['initial_balance', 'production_output', 'consignment_in', 'sample_in', 'internal_return', 'other'] },

@@ -18,7 +18,8 @@ module.exports = ({ defineModel }) => defineModel('stock_inbound_item', {
     ['stock_inbound_id', 'line_no']
   ],
   indexes: [
-    'batch_number'
+    'batch_number',
+    'expiry_date'
   ],
   checks: [
     { field: 'line_no', gt: 0 },

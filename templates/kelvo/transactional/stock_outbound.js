@@ -18,7 +18,8 @@ module.exports = ({ defineModel }) => defineModel('stock_outbound', {
   indexes: [
     'outbound_date',
     'status',
-    'outbound_type'
+    'outbound_type',
+    'reference_number'
   ],
   checks: [
     { field: 'outbound_type', in: ['internal_use', 'sample_out', 'disposal', 'consignment_out', 'donation', 'other'] },

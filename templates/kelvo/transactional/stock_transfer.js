@@ -18,8 +18,7 @@ module.exports = ({ defineModel }) => defineModel('stock_transfer', {
   },
   indexes: [
     'transfer_date',
-    'status',
-    ['warehouse_to_id', 'status']
+    'status'
   ],
   checks: [
     { field: 'status', in: ['draft', 'in_transit', 'received', 'cancelled'] }

@@ -21,8 +21,7 @@ module.exports = ({ defineModel }) => defineModel('task', {
   indexes: [
     'due_date',
     'status',
-    'priority',
-    ['assignee_employee_id', 'status']
+    'priority'
   ],
   checks: [
     { field: 'priority', in: ['low', 'medium', 'high', 'urgent'] },

@@ -19,8 +19,7 @@ module.exports = ({ defineModel }) => defineModel('work_order', {
   },
   indexes: [
     'scheduled_date',
-    'status',
-    ['assigned_employee_id', 'status']
+    'status'
   ],
   checks: [
     { field: 'planned_quantity', gt: 0 },
