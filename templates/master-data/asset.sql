@@ -93,27 +93,30 @@ CREATE INDEX idx_asset_serial_number ON asset(serial_number);
 --
 -- Tabel referensi contoh data:
 --
--- +------------+---------------------------------+------------------+-----------------+------------------+------------------+---------------+--------------------+---------------------+
--- | asset_code | asset_name                      | asset_class      | department_code | acquisition_date | acquisition_cost | salvage_value | useful_life_months | depreciation_method |
--- +------------+---------------------------------+------------------+-----------------+------------------+------------------+---------------+--------------------+---------------------+
--- | AST-0001   | Laptop 14 inci Core i5          | computer         | DEPT-IT         | 2025-07-01       |      15000000.00 |          0.00 |                 48 | straight_line       |
--- | AST-0002   | Mesin Potong Kayu CNC           | machinery        | DEPT-PRD        | 2025-01-02       |     120000000.00 |          0.00 |                 96 | straight_line       |
--- | AST-0003   | Mobil Box Pengiriman B 9123 KJT | vehicle          | DEPT-WHS        | 2024-10-01       |     285000000.00 |          0.00 |                 96 | straight_line       |
--- | AST-0004   | Meja Rapat Kayu Jati 10 Orang   | furniture        | DEPT-FIN        | 2026-02-10       |       8400000.00 |          0.00 |                 48 | straight_line       |
--- | AST-0005   | Printer Laser A4                | office_equipment | DEPT-FIN        | 2021-03-15       |       4800000.00 |          0.00 |                 48 | straight_line       |
--- +------------+---------------------------------+------------------+-----------------+------------------+------------------+---------------+--------------------+---------------------+
+-- +------------+---------------------------------+------------------+-----------------+------------------+------------------+--------------------+
+-- | asset_code | asset_name                      | asset_class      | department_code | acquisition_date | acquisition_cost | useful_life_months |
+-- +------------+---------------------------------+------------------+-----------------+------------------+------------------+--------------------+
+-- | AST-0001   | Laptop 14 inci Core i5          | computer         | DEPT-IT         | 2025-07-01       |      15000000.00 |                 48 |
+-- | AST-0002   | Mesin Potong Kayu CNC           | machinery        | DEPT-PRD        | 2025-01-02       |     120000000.00 |                 96 |
+-- | AST-0003   | Mobil Box Pengiriman B 9123 KJT | vehicle          | DEPT-WHS        | 2024-10-01       |     285000000.00 |                 96 |
+-- | AST-0004   | Meja Rapat Kayu Jati 10 Orang   | furniture        | DEPT-FIN        | 2026-02-10       |       8400000.00 |                 48 |
+-- | AST-0005   | Printer Laser A4                | office_equipment | DEPT-FIN        | 2021-03-15       |       4800000.00 |                 48 |
+-- +------------+---------------------------------+------------------+-----------------+------------------+------------------+--------------------+
 --
 -- Tabel referensi contoh data (lanjutan, kolom lain dari baris yang sama):
 --
--- +------------+-------------------+----------------------------+--------------------+-----------------+---------------+-----------+
--- | asset_code | serial_number     | location                   | asset_account_code | asset_condition | disposal_date | is_active |
--- +------------+-------------------+----------------------------+--------------------+-----------------+---------------+-----------+
--- | AST-0001   | PF3K9X21          | Kantor Pusat Jakarta Lt. 3 | 1-2100             | good            | (kosong)      | true      |
--- | AST-0002   | CNC-1325-0457     | Workshop Produksi Jakarta  | 1-2100             | good            | (kosong)      | true      |
--- | AST-0003   | MHKA1BA1JPK012345 | Gudang Utama Jakarta       | 1-2100             | good            | (kosong)      | true      |
--- | AST-0004   | (kosong)          | Ruang Rapat Lt. 2          | 1-2100             | good            | (kosong)      | true      |
--- | AST-0005   | VNB3K21457        | Gudang Arsip Lt. 1         | 1-2100             | damaged         | 2026-03-31    | false     |
--- +------------+-------------------+----------------------------+--------------------+-----------------+---------------+-----------+
+-- +------------+-------------------+----------------------------+-----------------+---------------+-----------+
+-- | asset_code | serial_number     | location                   | asset_condition | disposal_date | is_active |
+-- +------------+-------------------+----------------------------+-----------------+---------------+-----------+
+-- | AST-0001   | PF3K9X21          | Kantor Pusat Jakarta Lt. 3 | good            | (kosong)      | true      |
+-- | AST-0002   | CNC-1325-0457     | Workshop Produksi Jakarta  | good            | (kosong)      | true      |
+-- | AST-0003   | MHKA1BA1JPK012345 | Gudang Utama Jakarta       | good            | (kosong)      | true      |
+-- | AST-0004   | (kosong)          | Ruang Rapat Lt. 2          | good            | (kosong)      | true      |
+-- | AST-0005   | VNB3K21457        | Gudang Arsip Lt. 1         | damaged         | 2026-03-31    | false     |
+-- +------------+-------------------+----------------------------+-----------------+---------------+-----------+
+--
+-- Semua baris: salvage_value 0.00, depreciation_method straight_line dan
+-- asset_account_code 1-2100.
 --
 -- Perhitungan penyusutan garis lurus per bulan:
 --   (acquisition_cost - salvage_value) / useful_life_months

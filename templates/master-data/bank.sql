@@ -65,18 +65,18 @@ CREATE INDEX idx_bank_swift_code ON bank(swift_code);
 --
 -- Tabel referensi contoh data:
 --
--- +-----------+----------------------------------------+----------+------------+--------------+-----------+
--- | bank_code | bank_name                              | bi_code  | swift_code | country_code | is_active |
--- +-----------+----------------------------------------+----------+------------+--------------+-----------+
--- | BCA       | PT Bank Central Asia Tbk               |      014 | CENAIDJA   | ID           | true      |
--- | MANDIRI   | PT Bank Mandiri (Persero) Tbk          |      008 | BMRIIDJA   | ID           | true      |
--- | BNI       | PT Bank Negara Indonesia (Persero) Tbk |      009 | BNINIDJA   | ID           | true      |
--- | BRI       | PT Bank Rakyat Indonesia (Persero) Tbk |      002 | BRINIDJA   | ID           | true      |
--- | BSI       | PT Bank Syariah Indonesia Tbk          |      451 | BSMDIDJA   | ID           | true      |
--- | CIMB      | PT Bank CIMB Niaga Tbk                 |      022 | BNIAIDJA   | ID           | true      |
--- | BTN       | PT Bank Tabungan Negara (Persero) Tbk  |      200 | BTANIDJA   | ID           | true      |
--- | DBS-SG    | DBS Bank Ltd Singapore                 | (kosong) | DBSSSGSG   | SG           | true      |
--- +-----------+----------------------------------------+----------+------------+--------------+-----------+
+-- +-----------+----------------------------------------+----------+------------+--------------+
+-- | bank_code | bank_name                              | bi_code  | swift_code | country_code |
+-- +-----------+----------------------------------------+----------+------------+--------------+
+-- | BCA       | PT Bank Central Asia Tbk               |      014 | CENAIDJA   | ID           |
+-- | MANDIRI   | PT Bank Mandiri (Persero) Tbk          |      008 | BMRIIDJA   | ID           |
+-- | BNI       | PT Bank Negara Indonesia (Persero) Tbk |      009 | BNINIDJA   | ID           |
+-- | BRI       | PT Bank Rakyat Indonesia (Persero) Tbk |      002 | BRINIDJA   | ID           |
+-- | BSI       | PT Bank Syariah Indonesia Tbk          |      451 | BSMDIDJA   | ID           |
+-- | CIMB      | PT Bank CIMB Niaga Tbk                 |      022 | BNIAIDJA   | ID           |
+-- | BTN       | PT Bank Tabungan Negara (Persero) Tbk  |      200 | BTANIDJA   | ID           |
+-- | DBS-SG    | DBS Bank Ltd Singapore                 | (kosong) | DBSSSGSG   | SG           |
+-- +-----------+----------------------------------------+----------+------------+--------------+
 --
 -- BCA, MANDIRI, BNI dan BRI adalah bank yang dipakai contoh data template lain
 -- (payment_method, supplier, employee, payroll). Baris DBS-SG menunjukkan bank

@@ -104,15 +104,15 @@ CREATE INDEX idx_branch_city ON branch(city_code);
 -- Tabel referensi contoh data (identitas cabang):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +----------+-------------+-------------------------+-------------+------------------------+--------------+-----------+
--- | company  | branch_code | branch_name             | branch_type | nitku                  | opening_date | is_active |
--- +----------+-------------+-------------------------+-------------+------------------------+--------------+-----------+
--- | COMP-001 | BR-JKT-01   | Kantor Pusat Jakarta    | head_office | 0012345678012000000000 | 2015-03-02   | true      |
--- | COMP-001 | BR-SBY-01   | Cabang Surabaya         | branch      | 0012345678012000000001 | 2018-07-16   | true      |
--- | COMP-001 | BR-BDG-01   | Cabang Bandung          | branch      | 0012345678012000000002 | 2021-02-01   | true      |
--- | COMP-002 | BR-SBY-02   | Pabrik Rungkut Surabaya | factory     | 0023456789614000000000 | 2019-10-01   | true      |
--- | COMP-003 | BR-DPS-01   | Outlet Denpasar         | outlet      | 0034567890901000000000 | 2023-06-05   | true      |
--- +----------+-------------+-------------------------+-------------+------------------------+--------------+-----------+
+-- +----------+-------------+-------------------------+-------------+------------------------+--------------+
+-- | company  | branch_code | branch_name             | branch_type | nitku                  | opening_date |
+-- +----------+-------------+-------------------------+-------------+------------------------+--------------+
+-- | COMP-001 | BR-JKT-01   | Kantor Pusat Jakarta    | head_office | 0012345678012000000000 | 2015-03-02   |
+-- | COMP-001 | BR-SBY-01   | Cabang Surabaya         | branch      | 0012345678012000000001 | 2018-07-16   |
+-- | COMP-001 | BR-BDG-01   | Cabang Bandung          | branch      | 0012345678012000000002 | 2021-02-01   |
+-- | COMP-002 | BR-SBY-02   | Pabrik Rungkut Surabaya | factory     | 0023456789614000000000 | 2019-10-01   |
+-- | COMP-003 | BR-DPS-01   | Outlet Denpasar         | outlet      | 0034567890901000000000 | 2023-06-05   |
+-- +----------+-------------+-------------------------+-------------+------------------------+--------------+
 --
 -- Tabel referensi contoh data (alamat dan kontak):
 --

@@ -21,17 +21,16 @@ DROP TABLE IF EXISTS brand CASCADE;
 -- Description: Daftar merek yang dipakai produk
 -- ----------------------------------------------------------------------------
 CREATE TABLE brand (
-    brand_id          VARCHAR(36) PRIMARY KEY,
-    brand_code        VARCHAR(20) NOT NULL,
-    brand_name        VARCHAR(100) NOT NULL,
-    country_code      VARCHAR(5),
-    manufacturer_name VARCHAR(100),
-    logo_url          VARCHAR(255),
-    is_active         BOOLEAN NOT NULL DEFAULT TRUE,
-    created_at        TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
-    created_by        VARCHAR(70),
-    updated_at        TIMESTAMP,
-    updated_by        VARCHAR(70),
+    brand_id     VARCHAR(36) PRIMARY KEY,
+    brand_code   VARCHAR(20) NOT NULL,
+    brand_name   VARCHAR(100) NOT NULL,
+    country_code VARCHAR(5),
+    logo_url     VARCHAR(255),
+    is_active    BOOLEAN NOT NULL DEFAULT TRUE,
+    created_at   TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
+    created_by   VARCHAR(70),
+    updated_at   TIMESTAMP,
+    updated_by   VARCHAR(70),
 
     CONSTRAINT uq_brand_code UNIQUE (brand_code)
 );
@@ -53,9 +52,6 @@ CREATE INDEX idx_brand_name ON brand(brand_name);
 --                       filter toko online dan nama tampil produk
 --   country_code      : negara asal merek (kode ISO dari master country, tanpa
 --                       foreign key), bukan negara tempat barang dibuat
---   manufacturer_name : nama perusahaan produsen atau pemilik merek; untuk
---                       merek yang dipasok satu supplier boleh sama dengan
---                       nama supplier itu
 --   logo_url          : alamat gambar logo (URL penyimpanan objek atau CDN),
 --                       bukan gambar biner di database
 --   is_active         : FALSE untuk merek yang tidak dijual lagi; produk
@@ -63,15 +59,15 @@ CREATE INDEX idx_brand_name ON brand(brand_name);
 --
 -- Tabel referensi contoh data:
 --
--- +------------+------------------+--------------+-----------------------------+--------------------------------------------+-----------+
--- | brand_code | brand_name       | country_code | manufacturer_name           | logo_url                                   | is_active |
--- +------------+------------------+--------------+-----------------------------+--------------------------------------------+-----------+
--- | BRD-NSP    | Nusantara Prima  | ID           | PT Nusantara Prima Industri | https://cdn.sinarniaga.co.id/brand/nsp.png | true      |
--- | BRD-MTJ    | Mitra Jaya       | ID           | PT Mitra Jaya Elektronika   | https://cdn.sinarniaga.co.id/brand/mtj.png | true      |
--- | BRD-KJM    | Kayu Jati Makmur | ID           | CV Kayu Jati Makmur         | https://cdn.sinarniaga.co.id/brand/kjm.png | true      |
--- | BRD-SKR    | Sakura Office    | JP           | Sakura Office Supply Co Ltd | https://cdn.sinarniaga.co.id/brand/skr.png | true      |
--- | BRD-TRS    | Tirta Sari       | ID           | PT Tirta Sari Pangan        | (kosong)                                   | false     |
--- +------------+------------------+--------------+-----------------------------+--------------------------------------------+-----------+
+-- +------------+------------------+--------------+-----------+
+-- | brand_code | brand_name       | country_code | is_active |
+-- +------------+------------------+--------------+-----------+
+-- | BRD-NSP    | Nusantara Prima  | ID           | true      |
+-- | BRD-MTJ    | Mitra Jaya       | ID           | true      |
+-- | BRD-KJM    | Kayu Jati Makmur | ID           | true      |
+-- | BRD-SKR    | Sakura Office    | JP           | true      |
+-- | BRD-TRS    | Tirta Sari       | ID           | false     |
+-- +------------+------------------+--------------+-----------+
 --
 -- BRD-NSP, BRD-MTJ dan BRD-KJM dipakai contoh data product: kertas HVS dan
 -- pulpen gel (BRD-NSP), mouse dan keyboard (BRD-MTJ), meja kerja kayu

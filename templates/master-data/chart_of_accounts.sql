@@ -78,42 +78,42 @@ CREATE INDEX idx_chart_of_accounts_parent ON chart_of_accounts(parent_account_co
 --
 -- Tabel referensi contoh data:
 --
--- +--------------+--------------------------------+--------------+----------------+---------------------+---------------+-----------+
--- | account_code | account_name                   | account_type | normal_balance | parent_account_code | account_level | is_header |
--- +--------------+--------------------------------+--------------+----------------+---------------------+---------------+-----------+
--- | 1-0000       | ASET                           | asset        | debit          | (kosong)            |             1 | true      |
--- | 1-1000       | Aset Lancar                    | asset        | debit          | 1-0000              |             2 | true      |
--- | 1-1100       | Kas                            | asset        | debit          | 1-1000              |             3 | false     |
--- | 1-1110       | Kas Kecil                      | asset        | debit          | 1-1000              |             3 | false     |
--- | 1-1200       | Bank BCA                       | asset        | debit          | 1-1000              |             3 | false     |
--- | 1-1210       | Bank Mandiri                   | asset        | debit          | 1-1000              |             3 | false     |
--- | 1-1300       | Piutang Usaha                  | asset        | debit          | 1-1000              |             3 | false     |
--- | 1-1400       | Persediaan Barang              | asset        | debit          | 1-1000              |             3 | false     |
--- | 1-1500       | PPN Masukan                    | asset        | debit          | 1-1000              |             3 | false     |
--- | 1-2000       | Aset Tetap                     | asset        | debit          | 1-0000              |             2 | true      |
--- | 1-2100       | Peralatan Kantor               | asset        | debit          | 1-2000              |             3 | false     |
--- | 1-2190       | Akumulasi Penyusutan Peralatan | asset        | credit         | 1-2000              |             3 | false     |
--- | 2-0000       | LIABILITAS                     | liability    | credit         | (kosong)            |             1 | true      |
--- | 2-1000       | Liabilitas Jangka Pendek       | liability    | credit         | 2-0000              |             2 | true      |
--- | 2-1100       | Utang Usaha                    | liability    | credit         | 2-1000              |             3 | false     |
--- | 2-1200       | PPN Keluaran                   | liability    | credit         | 2-1000              |             3 | false     |
--- | 2-1300       | Utang PPh 21                   | liability    | credit         | 2-1000              |             3 | false     |
--- | 3-0000       | EKUITAS                        | equity       | credit         | (kosong)            |             1 | true      |
--- | 3-1000       | Modal Disetor                  | equity       | credit         | 3-0000              |             2 | false     |
--- | 4-0000       | PENDAPATAN                     | revenue      | credit         | (kosong)            |             1 | true      |
--- | 4-1000       | Penjualan                      | revenue      | credit         | 4-0000              |             2 | false     |
--- | 4-2000       | Retur Penjualan                | revenue      | debit          | 4-0000              |             2 | false     |
--- | 5-0000       | HARGA POKOK                    | expense      | debit          | (kosong)            |             1 | true      |
--- | 5-1000       | Harga Pokok Penjualan          | expense      | debit          | 5-0000              |             2 | false     |
--- | 6-0000       | BEBAN OPERASIONAL              | expense      | debit          | (kosong)            |             1 | true      |
--- | 6-1000       | Beban Umum dan Administrasi    | expense      | debit          | 6-0000              |             2 | true      |
--- | 6-1100       | Beban Gaji                     | expense      | debit          | 6-1000              |             3 | false     |
--- | 6-1200       | Beban Transportasi             | expense      | debit          | 6-1000              |             3 | false     |
--- | 6-1300       | Beban Alat Tulis Kantor        | expense      | debit          | 6-1000              |             3 | false     |
--- | 6-1400       | Beban Penyusutan               | expense      | debit          | 6-1000              |             3 | false     |
--- | 6-1500       | Beban Pemeliharaan             | expense      | debit          | 6-1000              |             3 | false     |
--- | 6-1600       | Selisih Persediaan             | expense      | debit          | 6-1000              |             3 | false     |
--- +--------------+--------------------------------+--------------+----------------+---------------------+---------------+-----------+
+-- +--------------+--------------------------------+--------------+----------------+---------------------+-----------+
+-- | account_code | account_name                   | account_type | normal_balance | parent_account_code | is_header |
+-- +--------------+--------------------------------+--------------+----------------+---------------------+-----------+
+-- | 1-0000       | ASET                           | asset        | debit          | (kosong)            | true      |
+-- | 1-1000       | Aset Lancar                    | asset        | debit          | 1-0000              | true      |
+-- | 1-1100       | Kas                            | asset        | debit          | 1-1000              | false     |
+-- | 1-1110       | Kas Kecil                      | asset        | debit          | 1-1000              | false     |
+-- | 1-1200       | Bank BCA                       | asset        | debit          | 1-1000              | false     |
+-- | 1-1210       | Bank Mandiri                   | asset        | debit          | 1-1000              | false     |
+-- | 1-1300       | Piutang Usaha                  | asset        | debit          | 1-1000              | false     |
+-- | 1-1400       | Persediaan Barang              | asset        | debit          | 1-1000              | false     |
+-- | 1-1500       | PPN Masukan                    | asset        | debit          | 1-1000              | false     |
+-- | 1-2000       | Aset Tetap                     | asset        | debit          | 1-0000              | true      |
+-- | 1-2100       | Peralatan Kantor               | asset        | debit          | 1-2000              | false     |
+-- | 1-2190       | Akumulasi Penyusutan Peralatan | asset        | credit         | 1-2000              | false     |
+-- | 2-0000       | LIABILITAS                     | liability    | credit         | (kosong)            | true      |
+-- | 2-1000       | Liabilitas Jangka Pendek       | liability    | credit         | 2-0000              | true      |
+-- | 2-1100       | Utang Usaha                    | liability    | credit         | 2-1000              | false     |
+-- | 2-1200       | PPN Keluaran                   | liability    | credit         | 2-1000              | false     |
+-- | 2-1300       | Utang PPh 21                   | liability    | credit         | 2-1000              | false     |
+-- | 3-0000       | EKUITAS                        | equity       | credit         | (kosong)            | true      |
+-- | 3-1000       | Modal Disetor                  | equity       | credit         | 3-0000              | false     |
+-- | 4-0000       | PENDAPATAN                     | revenue      | credit         | (kosong)            | true      |
+-- | 4-1000       | Penjualan                      | revenue      | credit         | 4-0000              | false     |
+-- | 4-2000       | Retur Penjualan                | revenue      | debit          | 4-0000              | false     |
+-- | 5-0000       | HARGA POKOK                    | expense      | debit          | (kosong)            | true      |
+-- | 5-1000       | Harga Pokok Penjualan          | expense      | debit          | 5-0000              | false     |
+-- | 6-0000       | BEBAN OPERASIONAL              | expense      | debit          | (kosong)            | true      |
+-- | 6-1000       | Beban Umum dan Administrasi    | expense      | debit          | 6-0000              | true      |
+-- | 6-1100       | Beban Gaji                     | expense      | debit          | 6-1000              | false     |
+-- | 6-1200       | Beban Transportasi             | expense      | debit          | 6-1000              | false     |
+-- | 6-1300       | Beban Alat Tulis Kantor        | expense      | debit          | 6-1000              | false     |
+-- | 6-1400       | Beban Penyusutan               | expense      | debit          | 6-1000              | false     |
+-- | 6-1500       | Beban Pemeliharaan             | expense      | debit          | 6-1000              | false     |
+-- | 6-1600       | Selisih Persediaan             | expense      | debit          | 6-1000              | false     |
+-- +--------------+--------------------------------+--------------+----------------+---------------------+-----------+
 --
 -- Semua baris memakai currency_code IDR dan is_active = true. Akun level 3 dan
 -- akun level 2 yang bukan header adalah akun posting yang dipakai contoh data

@@ -94,17 +94,17 @@ CREATE INDEX idx_city_name ON city(city_name);
 -- Tabel referensi contoh data:
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +----------+-----------+-----------------+-----------+-----------------+----------+-----------+
--- | province | city_code | city_name       | city_type | phone_area_code | timezone | is_active |
--- +----------+-----------+-----------------+-----------+-----------------+----------+-----------+
--- |       31 |      3171 | Jakarta Pusat   | kota      |             021 | wib      | true      |
--- |       31 |      3174 | Jakarta Selatan | kota      |             021 | wib      | true      |
--- |       32 |      3273 | Bandung         | kota      |             022 | wib      | true      |
--- |       32 |      3204 | Bandung         | kabupaten |             022 | wib      | true      |
--- |       33 |      3374 | Semarang        | kota      |             024 | wib      | true      |
--- |       35 |      3578 | Surabaya        | kota      |             031 | wib      | true      |
--- |       51 |      5171 | Denpasar        | kota      |            0361 | wita     | true      |
--- +----------+-----------+-----------------+-----------+-----------------+----------+-----------+
+-- +----------+-----------+-----------------+-----------+-----------------+----------+
+-- | province | city_code | city_name       | city_type | phone_area_code | timezone |
+-- +----------+-----------+-----------------+-----------+-----------------+----------+
+-- |       31 |      3171 | Jakarta Pusat   | kota      |             021 | wib      |
+-- |       31 |      3174 | Jakarta Selatan | kota      |             021 | wib      |
+-- |       32 |      3273 | Bandung         | kota      |             022 | wib      |
+-- |       32 |      3204 | Bandung         | kabupaten |             022 | wib      |
+-- |       33 |      3374 | Semarang        | kota      |             024 | wib      |
+-- |       35 |      3578 | Surabaya        | kota      |             031 | wib      |
+-- |       51 |      5171 | Denpasar        | kota      |            0361 | wita     |
+-- +----------+-----------+-----------------+-----------+-----------------+----------+
 --
 -- Baris 3273 dan 3204 menunjukkan mengapa kunci unik memakai (province_id,
 -- city_type, city_name): nama Bandung dipakai oleh kota dan kabupaten di

@@ -33,7 +33,6 @@ CREATE TABLE company (
     postal_code        VARCHAR(10),
     phone              VARCHAR(20),
     email              VARCHAR(100),
-    website            VARCHAR(100),
     base_currency_code VARCHAR(10) NOT NULL DEFAULT 'IDR',
     is_active          BOOLEAN NOT NULL DEFAULT TRUE,
     created_at         TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
@@ -81,23 +80,23 @@ CREATE INDEX idx_company_name ON company(company_name);
 --
 -- Tabel referensi contoh data (identitas dan pajak):
 --
--- +--------------+--------------------------+----------------------+---------------+--------+--------------------+-----------+
--- | company_code | company_name             | npwp                 | nib           | is_pkp | base_currency_code | is_active |
--- +--------------+--------------------------+----------------------+---------------+--------+--------------------+-----------+
--- | COMP-001     | PT Sinar Niaga Nusantara | 01.234.567.8-012.000 | 9120001234567 | true   | IDR                | true      |
--- | COMP-002     | PT Sinar Kayu Lestari    | 02.345.678.9-614.000 | 9120002345678 | true   | IDR                | true      |
--- | COMP-003     | CV Sinar Niaga Bali      | 03.456.789.0-901.000 | 8120003456789 | false  | IDR                | true      |
--- +--------------+--------------------------+----------------------+---------------+--------+--------------------+-----------+
+-- +--------------+--------------------------+----------------------+---------------+--------+
+-- | company_code | company_name             | npwp                 | nib           | is_pkp |
+-- +--------------+--------------------------+----------------------+---------------+--------+
+-- | COMP-001     | PT Sinar Niaga Nusantara | 01.234.567.8-012.000 | 9120001234567 | true   |
+-- | COMP-002     | PT Sinar Kayu Lestari    | 02.345.678.9-614.000 | 9120002345678 | true   |
+-- | COMP-003     | CV Sinar Niaga Bali      | 03.456.789.0-901.000 | 8120003456789 | false  |
+-- +--------------+--------------------------+----------------------+---------------+--------+
 --
 -- Tabel referensi contoh data (alamat dan kontak):
 --
--- +--------------+---------------------------------+-----------+-------------+--------------+-----------------------+----------------------+
--- | company_code | address                         | city_code | postal_code | phone        | email                 | website              |
--- +--------------+---------------------------------+-----------+-------------+--------------+-----------------------+----------------------+
--- | COMP-001     | Jl. Kebon Sirih No. 45, Menteng |      3171 |       10340 | 021-31905678 | info@sinarniaga.co.id | www.sinarniaga.co.id |
--- | COMP-002     | Jl. Rungkut Industri III No. 18 |      3578 |       60293 | 031-8431122  | admin@sinarkayu.co.id | www.sinarkayu.co.id  |
--- | COMP-003     | Jl. Teuku Umar No. 88           |      5171 |       80113 | 0361-224455  | bali@sinarniaga.co.id | (kosong)             |
--- +--------------+---------------------------------+-----------+-------------+--------------+-----------------------+----------------------+
+-- +--------------+---------------------------------+-----------+-------------+--------------+-----------------------+
+-- | company_code | address                         | city_code | postal_code | phone        | email                 |
+-- +--------------+---------------------------------+-----------+-------------+--------------+-----------------------+
+-- | COMP-001     | Jl. Kebon Sirih No. 45, Menteng |      3171 |       10340 | 021-31905678 | info@sinarniaga.co.id |
+-- | COMP-002     | Jl. Rungkut Industri III No. 18 |      3578 |       60293 | 031-8431122  | admin@sinarkayu.co.id |
+-- | COMP-003     | Jl. Teuku Umar No. 88           |      5171 |       80113 | 0361-224455  | bali@sinarniaga.co.id |
+-- +--------------+---------------------------------+-----------+-------------+--------------+-----------------------+
 --
 -- COMP-001 adalah perusahaan yang dipakai semua contoh data template lain
 -- (cabang BR-JKT-01, BR-SBY-01, BR-BDG-01, karyawan, customer, dokumen

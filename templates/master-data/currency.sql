@@ -74,18 +74,18 @@ CREATE INDEX idx_currency_name ON currency(currency_name);
 --
 -- Tabel referensi contoh data:
 --
--- +---------------+-----------------------+----------+----------------+---------------+----------------+------------+------------------+-----------+
--- | currency_code | currency_name         | symbol   | decimal_places | exchange_rate | rate_source    | rate_date  | is_base_currency | is_active |
--- +---------------+-----------------------+----------+----------------+---------------+----------------+------------+------------------+-----------+
--- | IDR           | Rupiah                | Rp       |              0 |      1.000000 | manual         | (kosong)   | true             | true      |
--- | USD           | Dolar Amerika Serikat | US$      |              2 |  16250.000000 | kurs_kmk       | 2026-05-20 | false            | true      |
--- | SGD           | Dolar Singapura       | S$       |              2 |  12100.000000 | kurs_kmk       | 2026-05-20 | false            | true      |
--- | MYR           | Ringgit Malaysia      | RM       |              2 |   3650.000000 | kurs_kmk       | 2026-05-20 | false            | true      |
--- | JPY           | Yen Jepang            | (kosong) |              0 |    108.000000 | kurs_kmk       | 2026-05-20 | false            | true      |
--- | CNY           | Yuan Tiongkok         | (kosong) |              2 |   2250.000000 | kurs_kmk       | 2026-05-20 | false            | true      |
--- | AUD           | Dolar Australia       | A$       |              2 |  10700.000000 | kurs_kmk       | 2026-05-20 | false            | true      |
--- | EUR           | Euro                  | (kosong) |              2 |  17600.000000 | bank_indonesia | 2026-05-19 | false            | true      |
--- +---------------+-----------------------+----------+----------------+---------------+----------------+------------+------------------+-----------+
+-- +---------------+-----------------------+----------+----------------+---------------+----------------+------------+------------------+
+-- | currency_code | currency_name         | symbol   | decimal_places | exchange_rate | rate_source    | rate_date  | is_base_currency |
+-- +---------------+-----------------------+----------+----------------+---------------+----------------+------------+------------------+
+-- | IDR           | Rupiah                | Rp       |              0 |      1.000000 | manual         | (kosong)   | true             |
+-- | USD           | Dolar Amerika Serikat | US$      |              2 |  16250.000000 | kurs_kmk       | 2026-05-20 | false            |
+-- | SGD           | Dolar Singapura       | S$       |              2 |  12100.000000 | kurs_kmk       | 2026-05-20 | false            |
+-- | MYR           | Ringgit Malaysia      | RM       |              2 |   3650.000000 | kurs_kmk       | 2026-05-20 | false            |
+-- | JPY           | Yen Jepang            | (kosong) |              0 |    108.000000 | kurs_kmk       | 2026-05-20 | false            |
+-- | CNY           | Yuan Tiongkok         | (kosong) |              2 |   2250.000000 | kurs_kmk       | 2026-05-20 | false            |
+-- | AUD           | Dolar Australia       | A$       |              2 |  10700.000000 | kurs_kmk       | 2026-05-20 | false            |
+-- | EUR           | Euro                  | (kosong) |              2 |  17600.000000 | bank_indonesia | 2026-05-19 | false            |
+-- +---------------+-----------------------+----------+----------------+---------------+----------------+------------+------------------+
 --
 -- Simbol yen, yuan dan euro berupa karakter Unicode; di contoh ini dibiarkan
 -- kosong dan aplikasi menampilkan kode mata uangnya. Baris EUR memakai kurs

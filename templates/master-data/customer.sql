@@ -95,15 +95,15 @@ CREATE INDEX idx_customer_npwp ON customer(npwp);
 --
 -- Tabel referensi contoh data (identitas):
 --
--- +---------------+---------------------------+---------------+----------------+----------------------+--------+-----------+-----------+
--- | customer_code | customer_name             | customer_type | customer_group | npwp                 | is_pkp | city_code | is_active |
--- +---------------+---------------------------+---------------+----------------+----------------------+--------+-----------+-----------+
--- | CUST-0001     | PT Maju Bersama Sejahtera | company       | corporate      | 01.987.654.3-071.000 | true   |      3171 | true      |
--- | CUST-0002     | CV Sumber Rejeki          | company       | wholesale      | 02.876.543.2-609.000 | true   |      3578 | true      |
--- | CUST-0003     | Budi Santoso              | individual    | retail         | (kosong)             | false  |      3273 | true      |
--- | CUST-0004     | Toko Berkah Jaya          | company       | reseller       | 03.765.432.1-423.000 | false  |      3273 | true      |
--- | CUST-0005     | Orchid Trading Pte Ltd    | company       | corporate      | (kosong)             | false  | (kosong)  | true      |
--- +---------------+---------------------------+---------------+----------------+----------------------+--------+-----------+-----------+
+-- +---------------+---------------------------+---------------+----------------+----------------------+--------+-----------+
+-- | customer_code | customer_name             | customer_type | customer_group | npwp                 | is_pkp | city_code |
+-- +---------------+---------------------------+---------------+----------------+----------------------+--------+-----------+
+-- | CUST-0001     | PT Maju Bersama Sejahtera | company       | corporate      | 01.987.654.3-071.000 | true   |      3171 |
+-- | CUST-0002     | CV Sumber Rejeki          | company       | wholesale      | 02.876.543.2-609.000 | true   |      3578 |
+-- | CUST-0003     | Budi Santoso              | individual    | retail         | (kosong)             | false  |      3273 |
+-- | CUST-0004     | Toko Berkah Jaya          | company       | reseller       | 03.765.432.1-423.000 | false  |      3273 |
+-- | CUST-0005     | Orchid Trading Pte Ltd    | company       | corporate      | (kosong)             | false  | (kosong)  |
+-- +---------------+---------------------------+---------------+----------------+----------------------+--------+-----------+
 --
 -- Tabel referensi contoh data (syarat dagang dan kontak):
 --

@@ -27,7 +27,6 @@ CREATE TABLE department (
     cost_center_code       VARCHAR(20),
     parent_department_code VARCHAR(20),
     head_employee_code     VARCHAR(20),
-    description            VARCHAR(255),
     is_active              BOOLEAN NOT NULL DEFAULT TRUE,
     created_at             TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
     created_by             VARCHAR(70),
@@ -63,8 +62,6 @@ CREATE INDEX idx_department_parent ON department(parent_department_code);
 --                            kosong untuk departemen di bawah direksi langsung
 --   head_employee_code     : kode karyawan kepala departemen (employee_code);
 --                            kosong bila jabatan kepala sedang lowong
---   description            : ruang lingkup tugas departemen, untuk referensi
---                            HR
 --
 -- Tabel referensi contoh data:
 --

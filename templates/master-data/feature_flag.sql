@@ -25,7 +25,6 @@ CREATE TABLE feature_flag (
     feature_flag_id VARCHAR(36) PRIMARY KEY,
     flag_key        VARCHAR(100) NOT NULL,
     flag_name       VARCHAR(100) NOT NULL,
-    description     VARCHAR(255),
     flag_type       VARCHAR(20) NOT NULL DEFAULT 'release',
     release_stage   VARCHAR(20) NOT NULL DEFAULT 'development',
     is_enabled      BOOLEAN NOT NULL DEFAULT FALSE,

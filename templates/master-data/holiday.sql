@@ -27,7 +27,6 @@ CREATE TABLE holiday (
     holiday_name      VARCHAR(100) NOT NULL,
     holiday_type      VARCHAR(20) NOT NULL DEFAULT 'national',
     is_leave_deducted BOOLEAN NOT NULL DEFAULT FALSE,
-    legal_basis       VARCHAR(255),
     is_active         BOOLEAN NOT NULL DEFAULT TRUE,
     created_at        TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
     created_by        VARCHAR(70),
@@ -59,26 +58,24 @@ CREATE INDEX idx_holiday_type ON holiday(holiday_type);
 --   is_leave_deducted : TRUE berarti hari itu memotong jatah cuti tahunan
 --                       karyawan (kebijakan perusahaan untuk cuti bersama);
 --                       libur nasional selalu FALSE
---   legal_basis       : dasar penetapan: SKB 3 Menteri tahun berjalan atau
---                       nomor SK Direksi untuk libur perusahaan
 --   is_active         : FALSE membatalkan libur (misalnya cuti bersama yang
 --                       dicabut) tanpa menghapus barisnya
 --
 -- Tabel referensi contoh data:
 --
--- +--------------+-------------------------------------+------------------+-------------------+---------------------------+
--- | holiday_date | holiday_name                        | holiday_type     | is_leave_deducted | legal_basis               |
--- +--------------+-------------------------------------+------------------+-------------------+---------------------------+
--- | 2026-01-01   | Tahun Baru 2026 Masehi              | national         | false             | SKB 3 Menteri 2026        |
--- | 2026-02-17   | Tahun Baru Imlek 2577 Kongzili      | national         | false             | SKB 3 Menteri 2026        |
--- | 2026-04-03   | Wafat Yesus Kristus                 | national         | false             | SKB 3 Menteri 2026        |
--- | 2026-05-01   | Hari Buruh Internasional            | national         | false             | SKB 3 Menteri 2026        |
--- | 2026-05-14   | Kenaikan Yesus Kristus              | national         | false             | SKB 3 Menteri 2026        |
--- | 2026-05-15   | Cuti Bersama Kenaikan Yesus Kristus | collective_leave | true              | SKB 3 Menteri 2026        |
--- | 2026-05-27   | Hari Raya Idul Adha 1447 H          | national         | false             | SKB 3 Menteri 2026        |
--- | 2026-07-10   | HUT PT Sinar Niaga Nusantara        | company          | false             | SK Direksi 012/SNN/V/2026 |
--- | 2026-08-17   | Hari Kemerdekaan Republik Indonesia | national         | false             | SKB 3 Menteri 2026        |
--- +--------------+-------------------------------------+------------------+-------------------+---------------------------+
+-- +--------------+-------------------------------------+------------------+-------------------+
+-- | holiday_date | holiday_name                        | holiday_type     | is_leave_deducted |
+-- +--------------+-------------------------------------+------------------+-------------------+
+-- | 2026-01-01   | Tahun Baru 2026 Masehi              | national         | false             |
+-- | 2026-02-17   | Tahun Baru Imlek 2577 Kongzili      | national         | false             |
+-- | 2026-04-03   | Wafat Yesus Kristus                 | national         | false             |
+-- | 2026-05-01   | Hari Buruh Internasional            | national         | false             |
+-- | 2026-05-14   | Kenaikan Yesus Kristus              | national         | false             |
+-- | 2026-05-15   | Cuti Bersama Kenaikan Yesus Kristus | collective_leave | true              |
+-- | 2026-05-27   | Hari Raya Idul Adha 1447 H          | national         | false             |
+-- | 2026-07-10   | HUT PT Sinar Niaga Nusantara        | company          | false             |
+-- | 2026-08-17   | Hari Kemerdekaan Republik Indonesia | national         | false             |
+-- +--------------+-------------------------------------+------------------+-------------------+
 --
 -- Semua baris is_active = true. Tabel di atas hanya contoh sebagian kalender
 -- 2026; seed lengkap diambil dari SKB 3 Menteri tahun berjalan.

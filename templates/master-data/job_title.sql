@@ -30,7 +30,6 @@ CREATE TABLE job_title (
     department_code VARCHAR(20),
     min_salary      NUMERIC(15,2) NOT NULL DEFAULT 0,
     max_salary      NUMERIC(15,2) NOT NULL DEFAULT 0,
-    description     VARCHAR(255),
     is_active       BOOLEAN NOT NULL DEFAULT TRUE,
     created_at      TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
     created_by      VARCHAR(70),
@@ -71,8 +70,6 @@ CREATE INDEX idx_job_title_department ON job_title(department_code);
 --                     di bawah upah minimum (UMP/UMK) lokasi kerja
 --   max_salary      : batas atas gaji pokok bulanan; gaji di atas ini
 --                     memerlukan persetujuan direksi
---   description     : ringkasan tugas dan tanggung jawab jabatan, untuk
---                     lowongan dan penilaian kinerja
 --
 -- Tabel referensi contoh data:
 --

@@ -155,19 +155,19 @@ CREATE INDEX idx_product_updated_at ON product(updated_at);
 --
 -- Tabel referensi contoh data (lanjutan, kolom lain dari baris yang sama):
 --
--- +--------------+---------------+----------+-------------+-------------+-------------+----------------+-----------+
--- | sku          | barcode       | tax_code | weight_gram | reorder_qty | is_sellable | is_purchasable | is_active |
--- +--------------+---------------+----------+-------------+-------------+-------------+----------------+-----------+
--- | SKU-ATK-0001 | 8991234500010 | PPN11    |       12500 |       50.00 | true        | true           | true      |
--- | SKU-ATK-0002 | 8991234500027 | PPN11    |          10 |      288.00 | true        | true           | true      |
--- | SKU-ELK-0001 | 8991234501017 | PPN11    |          90 |       20.00 | true        | true           | true      |
--- | SKU-ELK-0002 | 8991234501024 | PPN11    |         450 |       20.00 | true        | true           | true      |
--- | SKU-MKN-0001 | 8991234502014 | PPN11    |         260 |       48.00 | true        | true           | true      |
--- | SKU-FRN-0001 | 8991234503011 | PPN11    |       25000 |       10.00 | true        | false          | true      |
--- | SKU-RM-0001  | (kosong)      | PPN11    |       18000 |       80.00 | false       | true           | true      |
--- | SKU-RM-0002  | (kosong)      | PPN11    |        1000 |       10.00 | false       | true           | true      |
--- | SKU-RM-0003  | (kosong)      | PPN11    |         950 |       20.00 | false       | true           | true      |
--- +--------------+---------------+----------+-------------+-------------+-------------+----------------+-----------+
+-- +--------------+---------------+-------------+-------------+-------------+----------------+
+-- | sku          | barcode       | weight_gram | reorder_qty | is_sellable | is_purchasable |
+-- +--------------+---------------+-------------+-------------+-------------+----------------+
+-- | SKU-ATK-0001 | 8991234500010 |       12500 |       50.00 | true        | true           |
+-- | SKU-ATK-0002 | 8991234500027 |          10 |      288.00 | true        | true           |
+-- | SKU-ELK-0001 | 8991234501017 |          90 |       20.00 | true        | true           |
+-- | SKU-ELK-0002 | 8991234501024 |         450 |       20.00 | true        | true           |
+-- | SKU-MKN-0001 | 8991234502014 |         260 |       48.00 | true        | true           |
+-- | SKU-FRN-0001 | 8991234503011 |       25000 |       10.00 | true        | false          |
+-- | SKU-RM-0001  | (kosong)      |       18000 |       80.00 | false       | true           |
+-- | SKU-RM-0002  | (kosong)      |        1000 |       10.00 | false       | true           |
+-- | SKU-RM-0003  | (kosong)      |         950 |       20.00 | false       | true           |
+-- +--------------+---------------+-------------+-------------+-------------+----------------+
 --
 -- SKU-ATK-0001 bersatuan dasar BOX (1 BOX = 5 rim), jadi harga 250000.00 dan
 -- stok dihitung per BOX. SKU-ATK-0002 bersatuan dasar PCS seharga 10000.00

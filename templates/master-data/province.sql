@@ -90,18 +90,18 @@ CREATE INDEX idx_province_name ON province(province_name);
 -- Tabel referensi contoh data:
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +---------+---------------+------------------+--------------+--------------------+-----------+
--- | country | province_code | province_name    | capital_city | island_group       | is_active |
--- +---------+---------------+------------------+--------------+--------------------+-----------+
--- | ID      |            11 | Aceh             | Banda Aceh   | sumatera           | true      |
--- | ID      |            12 | Sumatera Utara   | Medan        | sumatera           | true      |
--- | ID      |            31 | DKI Jakarta      | Jakarta      | jawa               | true      |
--- | ID      |            32 | Jawa Barat       | Bandung      | jawa               | true      |
--- | ID      |            33 | Jawa Tengah      | Semarang     | jawa               | true      |
--- | ID      |            35 | Jawa Timur       | Surabaya     | jawa               | true      |
--- | ID      |            51 | Bali             | Denpasar     | bali_nusa_tenggara | true      |
--- | ID      |            64 | Kalimantan Timur | Samarinda    | kalimantan         | true      |
--- +---------+---------------+------------------+--------------+--------------------+-----------+
+-- +---------------+------------------+--------------+--------------------+
+-- | province_code | province_name    | capital_city | island_group       |
+-- +---------------+------------------+--------------+--------------------+
+-- |            11 | Aceh             | Banda Aceh   | sumatera           |
+-- |            12 | Sumatera Utara   | Medan        | sumatera           |
+-- |            31 | DKI Jakarta      | Jakarta      | jawa               |
+-- |            32 | Jawa Barat       | Bandung      | jawa               |
+-- |            33 | Jawa Tengah      | Semarang     | jawa               |
+-- |            35 | Jawa Timur       | Surabaya     | jawa               |
+-- |            51 | Bali             | Denpasar     | bali_nusa_tenggara |
+-- |            64 | Kalimantan Timur | Samarinda    | kalimantan         |
+-- +---------------+------------------+--------------+--------------------+
 --
 -- Baris 31, 32, 35 dan 51 adalah provinsi yang dipakai contoh data city,
 -- company, branch dan customer di template lain; baris lainnya melengkapi

@@ -60,17 +60,17 @@ CREATE INDEX idx_religion_sort_order ON religion(sort_order);
 --
 -- Tabel referensi contoh data:
 --
--- +---------------+--------------------------------+----------------------+------------+-----------+
--- | religion_code | religion_name                  | thr_holiday_name     | sort_order | is_active |
--- +---------------+--------------------------------+----------------------+------------+-----------+
--- | ISLAM         | Islam                          | Hari Raya Idul Fitri |          1 | true      |
--- | KRISTEN       | Kristen Protestan              | Hari Raya Natal      |          2 | true      |
--- | KATOLIK       | Katolik                        | Hari Raya Natal      |          3 | true      |
--- | HINDU         | Hindu                          | Hari Raya Nyepi      |          4 | true      |
--- | BUDDHA        | Buddha                         | Hari Raya Waisak     |          5 | true      |
--- | KONGHUCU      | Khonghucu                      | Tahun Baru Imlek     |          6 | true      |
--- | KEPERCAYAAN   | Kepercayaan terhadap Tuhan YME | (kosong)             |          7 | true      |
--- +---------------+--------------------------------+----------------------+------------+-----------+
+-- +---------------+--------------------------------+----------------------+------------+
+-- | religion_code | religion_name                  | thr_holiday_name     | sort_order |
+-- +---------------+--------------------------------+----------------------+------------+
+-- | ISLAM         | Islam                          | Hari Raya Idul Fitri |          1 |
+-- | KRISTEN       | Kristen Protestan              | Hari Raya Natal      |          2 |
+-- | KATOLIK       | Katolik                        | Hari Raya Natal      |          3 |
+-- | HINDU         | Hindu                          | Hari Raya Nyepi      |          4 |
+-- | BUDDHA        | Buddha                         | Hari Raya Waisak     |          5 |
+-- | KONGHUCU      | Khonghucu                      | Tahun Baru Imlek     |          6 |
+-- | KEPERCAYAAN   | Kepercayaan terhadap Tuhan YME | (kosong)             |          7 |
+-- +---------------+--------------------------------+----------------------+------------+
 --
 -- Enam agama pertama adalah yang tercantum di KTP sejak lama; baris
 -- KEPERCAYAAN menampung penghayat kepercayaan yang kolom agamanya di KTP

@@ -63,16 +63,16 @@ CREATE INDEX idx_role_name ON role(role_name);
 --
 -- Tabel referensi contoh data:
 --
--- +-----------+----------------------+-----------------------------------------------------+----------------+--------------+-----------+
--- | role_code | role_name            | description                                         | is_system_role | requires_mfa | is_active |
--- +-----------+----------------------+-----------------------------------------------------+----------------+--------------+-----------+
--- | ADMIN     | Administrator        | Semua menu, pengaturan sistem dan pengguna          | true           | true         | true      |
--- | SALES     | Sales                | Customer, quotation, sales order, laporan penjualan | false          | false        | true      |
--- | FINANCE   | Finance & Accounting | Faktur, kas dan bank, jurnal, tutup buku            | false          | true         | true      |
--- | WAREHOUSE | Gudang               | Penerimaan, pengiriman, transfer dan opname stok    | false          | false        | true      |
--- | CASHIER   | Kasir                | Sesi kasir dan transaksi POS di cabang sendiri      | false          | false        | true      |
--- | HR        | Human Resources      | Data karyawan, absensi, cuti dan payroll            | false          | true         | true      |
--- +-----------+----------------------+-----------------------------------------------------+----------------+--------------+-----------+
+-- +-----------+----------------------+----------------+--------------+
+-- | role_code | role_name            | is_system_role | requires_mfa |
+-- +-----------+----------------------+----------------+--------------+
+-- | ADMIN     | Administrator        | true           | true         |
+-- | SALES     | Sales                | false          | false        |
+-- | FINANCE   | Finance & Accounting | false          | true         |
+-- | WAREHOUSE | Gudang               | false          | false        |
+-- | CASHIER   | Kasir                | false          | false        |
+-- | HR        | Human Resources      | false          | true         |
+-- +-----------+----------------------+----------------+--------------+
 --
 -- Role ini dipakai contoh data user_account: admin (ADMIN), andi.wijaya
 -- (SALES), siti.rahmawati (FINANCE), rudi.hartono (WAREHOUSE), agus.setiawan

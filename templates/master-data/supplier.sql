@@ -90,15 +90,15 @@ CREATE INDEX idx_supplier_npwp ON supplier(npwp);
 --
 -- Tabel referensi contoh data (identitas dan pajak):
 --
--- +---------------+-------------------------------+-------------+----------------------+--------+-----------+--------------+-----------+
--- | supplier_code | supplier_name                 | supply_type | npwp                 | is_pkp | city_code | country_code | is_active |
--- +---------------+-------------------------------+-------------+----------------------+--------+-----------+--------------+-----------+
--- | SUPP-0001     | PT Kertas Nusantara Abadi     | goods       | 01.555.666.7-013.000 | true   |      3174 | ID           | true      |
--- | SUPP-0002     | CV Kayu Jati Makmur           | goods       | 02.666.777.8-421.000 | false  |      3204 | ID           | true      |
--- | SUPP-0003     | PT Elektronik Sentosa         | goods       | 01.777.888.9-072.000 | true   |      3171 | ID           | true      |
--- | SUPP-0004     | CV Teknik Servis Mandiri      | services    | 03.888.999.0-615.000 | false  |      3578 | ID           | true      |
--- | SUPP-0005     | Shenzhen Bright Office Co Ltd | goods       | (kosong)             | false  | (kosong)  | CN           | true      |
--- +---------------+-------------------------------+-------------+----------------------+--------+-----------+--------------+-----------+
+-- +---------------+-------------------------------+-------------+----------------------+--------+-----------+--------------+
+-- | supplier_code | supplier_name                 | supply_type | npwp                 | is_pkp | city_code | country_code |
+-- +---------------+-------------------------------+-------------+----------------------+--------+-----------+--------------+
+-- | SUPP-0001     | PT Kertas Nusantara Abadi     | goods       | 01.555.666.7-013.000 | true   |      3174 | ID           |
+-- | SUPP-0002     | CV Kayu Jati Makmur           | goods       | 02.666.777.8-421.000 | false  |      3204 | ID           |
+-- | SUPP-0003     | PT Elektronik Sentosa         | goods       | 01.777.888.9-072.000 | true   |      3171 | ID           |
+-- | SUPP-0004     | CV Teknik Servis Mandiri      | services    | 03.888.999.0-615.000 | false  |      3578 | ID           |
+-- | SUPP-0005     | Shenzhen Bright Office Co Ltd | goods       | (kosong)             | false  | (kosong)  | CN           |
+-- +---------------+-------------------------------+-------------+----------------------+--------+-----------+--------------+
 --
 -- Tabel referensi contoh data (syarat pembayaran dan rekening):
 --

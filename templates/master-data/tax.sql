@@ -31,7 +31,6 @@ CREATE TABLE tax (
     sales_account_code    VARCHAR(20),
     purchase_account_code VARCHAR(20),
     effective_date        DATE NOT NULL,
-    description           VARCHAR(255),
     is_active             BOOLEAN NOT NULL DEFAULT TRUE,
     created_at            TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
     created_by            VARCHAR(70),

@@ -27,7 +27,6 @@ CREATE TABLE uom (
     uom_name       VARCHAR(100) NOT NULL,
     uom_type       VARCHAR(20) NOT NULL DEFAULT 'count',
     decimal_places INTEGER NOT NULL DEFAULT 0,
-    description    VARCHAR(255),
     is_active      BOOLEAN NOT NULL DEFAULT TRUE,
     created_at     TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
     created_by     VARCHAR(70),
@@ -60,24 +59,23 @@ CREATE INDEX idx_uom_type ON uom(uom_type);
 --                    dihitung per buah, 2 untuk yang ditimbang atau diukur;
 --                    paling banyak 2 karena kolom qty di transaksi bertipe
 --                    NUMERIC(15,2)
---   description    : keterangan bebas, misalnya isi kemasan yang lazim
 --   is_active      : FALSE menyembunyikan satuan dari pilihan tanpa merusak
 --                    transaksi lama yang sudah memakainya
 --
 -- Tabel referensi contoh data:
 --
--- +----------+----------+----------+----------------+-------------------------------------+-----------+
--- | uom_code | uom_name | uom_type | decimal_places | description                         | is_active |
--- +----------+----------+----------+----------------+-------------------------------------+-----------+
--- | PCS      | Pieces   | count    |              0 | Satuan per buah                     | true      |
--- | BOX      | Box      | count    |              0 | Kemasan dus; isi per produk berbeda | true      |
--- | SET      | Set      | count    |              0 | Satu paket berisi beberapa komponen | true      |
--- | KG       | Kilogram | weight   |              2 | Berat, untuk bahan curah            | true      |
--- | LTR      | Liter    | volume   |              2 | Volume cairan (pernis, cat, minyak) | true      |
--- | MTR      | Meter    | length   |              2 | Panjang (kabel, kain, pipa)         | true      |
--- | JAM      | Jam      | time     |              2 | Jasa per jam (servis, konsultasi)   | true      |
--- | LSN      | Lusin    | count    |              0 | 12 buah; diganti BOX isi 12         | false     |
--- +----------+----------+----------+----------------+-------------------------------------+-----------+
+-- +----------+----------+----------+----------------+-----------+
+-- | uom_code | uom_name | uom_type | decimal_places | is_active |
+-- +----------+----------+----------+----------------+-----------+
+-- | PCS      | Pieces   | count    |              0 | true      |
+-- | BOX      | Box      | count    |              0 | true      |
+-- | SET      | Set      | count    |              0 | true      |
+-- | KG       | Kilogram | weight   |              2 | true      |
+-- | LTR      | Liter    | volume   |              2 | true      |
+-- | MTR      | Meter    | length   |              2 | true      |
+-- | JAM      | Jam      | time     |              2 | true      |
+-- | LSN      | Lusin    | count    |              0 | false     |
+-- +----------+----------+----------+----------------+-----------+
 --
 -- Contoh pemakaian: SKU-ATK-0002 (Pulpen Gel Hitam) bersatuan dasar PCS dan
 -- dijual juga per BOX isi 12; SKU-RM-0002 (Sekrup Kayu) dibeli per KG dengan

@@ -101,17 +101,17 @@ CREATE INDEX idx_user_account_last_login ON user_account(last_login_at);
 --
 -- Tabel referensi contoh data (status keamanan per 2026-05-20 10:35):
 --
--- +----------------+--------------------+---------------------+---------------------+----------------------+-----------+
--- | username       | failed_login_count | locked_until        | last_login_at       | must_change_password | is_active |
--- +----------------+--------------------+---------------------+---------------------+----------------------+-----------+
--- | admin          |                  0 | (kosong)            | 2026-05-20 08:02:11 | false                | true      |
--- | andi.wijaya    |                  0 | (kosong)            | 2026-05-20 08:15:47 | false                | true      |
--- | siti.rahmawati |                  0 | (kosong)            | 2026-05-19 16:40:02 | false                | true      |
--- | rudi.hartono   |                  1 | (kosong)            | 2026-05-20 07:31:25 | false                | true      |
--- | agus.setiawan  |                  0 | (kosong)            | 2026-05-20 07:55:40 | false                | true      |
--- | dewi.lestari   |                  5 | 2026-05-20 10:45:00 | 2026-05-18 17:05:12 | false                | true      |
--- | rina.marlina   |                  0 | (kosong)            | 2026-05-20 08:00:03 | false                | true      |
--- +----------------+--------------------+---------------------+---------------------+----------------------+-----------+
+-- +----------------+--------------------+---------------------+---------------------+
+-- | username       | failed_login_count | locked_until        | last_login_at       |
+-- +----------------+--------------------+---------------------+---------------------+
+-- | admin          |                  0 | (kosong)            | 2026-05-20 08:02:11 |
+-- | andi.wijaya    |                  0 | (kosong)            | 2026-05-20 08:15:47 |
+-- | siti.rahmawati |                  0 | (kosong)            | 2026-05-19 16:40:02 |
+-- | rudi.hartono   |                  1 | (kosong)            | 2026-05-20 07:31:25 |
+-- | agus.setiawan  |                  0 | (kosong)            | 2026-05-20 07:55:40 |
+-- | dewi.lestari   |                  5 | 2026-05-20 10:45:00 | 2026-05-18 17:05:12 |
+-- | rina.marlina   |                  0 | (kosong)            | 2026-05-20 08:00:03 |
+-- +----------------+--------------------+---------------------+---------------------+
 --
 -- Kolom password_hash sengaja tidak ditampilkan: contoh data dan file seed
 -- tidak boleh berisi password atau hash password yang bisa dipakai ulang. Akun

@@ -187,14 +187,16 @@ CREATE INDEX idx_goods_receipt_item_batch ON goods_receipt_item(batch_number);
 -- Tabel referensi contoh data (goods_receipt):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +-----------------+--------------+----------------+-----------+--------------------------+----------------+--------------+-----------+
--- | receipt_number  | receipt_date | purchase_order | warehouse | supplier_delivery_number | vehicle_number | received_by  | status    |
--- +-----------------+--------------+----------------+-----------+--------------------------+----------------+--------------+-----------+
--- | GRN-202605-0001 | 2026-05-11   | PO-202605-0001 | WH-JKT-01 | SJ/KNA/2605/0231         | B 9477 TXA     | rudi.hartono | posted    |
--- | GRN-202605-0002 | 2026-05-13   | PO-202605-0002 | WH-JKT-01 | SJ-ES-26-05-118          | (kosong)       | rudi.hartono | posted    |
--- | GRN-202605-0003 | 2026-05-13   | PO-202605-0001 | WH-JKT-01 | SJ-ES-26-05-118          | (kosong)       | rudi.hartono | cancelled |
--- | GRN-202605-0004 | 2026-05-20   | PO-202605-0003 | WH-JKT-01 | SJ-KJM-0520              | K 8765 AB      | rudi.hartono | draft     |
--- +-----------------+--------------+----------------+-----------+--------------------------+----------------+--------------+-----------+
+-- +-----------------+--------------+----------------+--------------------------+----------------+-----------+
+-- | receipt_number  | receipt_date | purchase_order | supplier_delivery_number | vehicle_number | status    |
+-- +-----------------+--------------+----------------+--------------------------+----------------+-----------+
+-- | GRN-202605-0001 | 2026-05-11   | PO-202605-0001 | SJ/KNA/2605/0231         | B 9477 TXA     | posted    |
+-- | GRN-202605-0002 | 2026-05-13   | PO-202605-0002 | SJ-ES-26-05-118          | (kosong)       | posted    |
+-- | GRN-202605-0003 | 2026-05-13   | PO-202605-0001 | SJ-ES-26-05-118          | (kosong)       | cancelled |
+-- | GRN-202605-0004 | 2026-05-20   | PO-202605-0003 | SJ-KJM-0520              | K 8765 AB      | draft     |
+-- +-----------------+--------------+----------------+--------------------------+----------------+-----------+
+--
+-- Semua contoh: warehouse WH-JKT-01, received_by rudi.hartono.
 --
 -- Tabel referensi contoh data (goods_receipt_item):
 -- (purchase_order_item ditulis sebagai nomor PO / line_no)

@@ -48,7 +48,6 @@ CREATE TABLE payroll (
     payroll_number   VARCHAR(20) NOT NULL,
     fiscal_period_id VARCHAR(36) NOT NULL,
     payment_date     DATE NOT NULL DEFAULT CURRENT_DATE,
-    employee_count   INTEGER NOT NULL DEFAULT 0,
     total_gross      NUMERIC(15,2) NOT NULL DEFAULT 0,
     total_deductions NUMERIC(15,2) NOT NULL DEFAULT 0,
     total_net        NUMERIC(15,2) NOT NULL DEFAULT 0,
@@ -61,7 +60,6 @@ CREATE TABLE payroll (
     updated_by       VARCHAR(70),
 
     CONSTRAINT uq_payroll_number UNIQUE (payroll_number),
-    CONSTRAINT chk_payroll_employee_count CHECK (employee_count >= 0),
     CONSTRAINT chk_payroll_total_net CHECK (total_net >= 0),
     CONSTRAINT chk_payroll_status CHECK (status IN ('draft', 'calculated', 'approved', 'paid', 'cancelled')),
 
@@ -127,7 +125,6 @@ CREATE INDEX idx_payroll_item_bank ON payroll_item(bank_code);
 --   fiscal_period_id       : periode fiskal yang digaji (2026-05); menentukan
 --                            periode jurnal beban gaji
 --   payment_date           : tanggal gaji ditransfer ke rekening karyawan
---   employee_count         : jumlah baris payroll_item
 --   total_gross            : jumlah gross_salary semua item
 --   total_deductions       : jumlah total_deductions semua item
 --   total_net              : jumlah net_salary semua item = total_gross -
@@ -183,13 +180,13 @@ CREATE INDEX idx_payroll_item_bank ON payroll_item(bank_code);
 -- Tabel referensi contoh data (payroll):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +-----------------+---------------+--------------+----------------+-------------+------------------+-------------+-----------+-------------+
--- | payroll_number  | fiscal_period | payment_date | employee_count | total_gross | total_deductions | total_net   | status    | approved_by |
--- +-----------------+---------------+--------------+----------------+-------------+------------------+-------------+-----------+-------------+
--- | PYR-202605-0001 | 2026-05       | 2026-05-25   |              7 | 70330000.00 |       5466823.00 | 64863177.00 | paid      | admin       |
--- | PYR-202605-0002 | 2026-05       | 2026-05-25   |              0 |        0.00 |             0.00 |        0.00 | cancelled | (kosong)    |
--- | PYR-202605-0003 | 2026-06       | 2026-06-25   |              0 |        0.00 |             0.00 |        0.00 | draft     | (kosong)    |
--- +-----------------+---------------+--------------+----------------+-------------+------------------+-------------+-----------+-------------+
+-- +-----------------+---------------+--------------+-------------+------------------+-------------+-----------+-------------+
+-- | payroll_number  | fiscal_period | payment_date | total_gross | total_deductions | total_net   | status    | approved_by |
+-- +-----------------+---------------+--------------+-------------+------------------+-------------+-----------+-------------+
+-- | PYR-202605-0001 | 2026-05       | 2026-05-25   | 70330000.00 |       5466823.00 | 64863177.00 | paid      | admin       |
+-- | PYR-202605-0002 | 2026-05       | 2026-05-25   |        0.00 |             0.00 |        0.00 | cancelled | (kosong)    |
+-- | PYR-202605-0003 | 2026-06       | 2026-06-25   |        0.00 |             0.00 |        0.00 | draft     | (kosong)    |
+-- +-----------------+---------------+--------------+-------------+------------------+-------------+-----------+-------------+
 --
 -- Tabel referensi contoh data (payroll_item, PYR-202605-0001):
 --

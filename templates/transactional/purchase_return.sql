@@ -179,14 +179,16 @@ CREATE INDEX idx_purchase_return_item_batch ON purchase_return_item(batch_number
 -- Tabel referensi contoh data (purchase_return):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +-----------------+-------------+-----------------+-----------+---------------+-------------------+-----------+------------+--------------+-----------+
--- | return_number   | return_date | goods_receipt   | warehouse | return_reason | settlement_method | subtotal  | tax_amount | total_amount | status    |
--- +-----------------+-------------+-----------------+-----------+---------------+-------------------+-----------+------------+--------------+-----------+
--- | PRT-202605-0001 | 2026-05-14  | GRN-202605-0001 | WH-JKT-01 | damaged       | replacement       | 600000.00 |   66000.00 |    666000.00 | completed |
--- | PRT-202605-0002 | 2026-05-16  | GRN-202605-0002 | WH-JKT-01 | defective     | debit_note        | 420000.00 |   46200.00 |    466200.00 | completed |
--- | PRT-202605-0003 | 2026-05-21  | GRN-202605-0001 | WH-JKT-01 | wrong_item    | replacement       | 170000.00 |   18700.00 |    188700.00 | shipped   |
--- | PRT-202605-0004 | 2026-05-26  | GRN-202605-0002 | WH-JKT-01 | defective     | debit_note        | 140000.00 |   15400.00 |    155400.00 | draft     |
--- +-----------------+-------------+-----------------+-----------+---------------+-------------------+-----------+------------+--------------+-----------+
+-- +-----------------+-------------+-----------------+---------------+-------------------+-----------+------------+--------------+-----------+
+-- | return_number   | return_date | goods_receipt   | return_reason | settlement_method | subtotal  | tax_amount | total_amount | status    |
+-- +-----------------+-------------+-----------------+---------------+-------------------+-----------+------------+--------------+-----------+
+-- | PRT-202605-0001 | 2026-05-14  | GRN-202605-0001 | damaged       | replacement       | 600000.00 |   66000.00 |    666000.00 | completed |
+-- | PRT-202605-0002 | 2026-05-16  | GRN-202605-0002 | defective     | debit_note        | 420000.00 |   46200.00 |    466200.00 | completed |
+-- | PRT-202605-0003 | 2026-05-21  | GRN-202605-0001 | wrong_item    | replacement       | 170000.00 |   18700.00 |    188700.00 | shipped   |
+-- | PRT-202605-0004 | 2026-05-26  | GRN-202605-0002 | defective     | debit_note        | 140000.00 |   15400.00 |    155400.00 | draft     |
+-- +-----------------+-------------+-----------------+---------------+-------------------+-----------+------------+--------------+-----------+
+--
+-- Kedua retur keluar dari warehouse WH-JKT-01.
 --
 -- Tabel referensi contoh data (purchase_return_item):
 --

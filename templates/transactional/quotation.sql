@@ -50,7 +50,6 @@ CREATE TABLE quotation (
     valid_until       DATE NOT NULL,
     customer_id       VARCHAR(36) NOT NULL,
     sales_employee_id VARCHAR(36),
-    reference_number  VARCHAR(50),
     currency_code     VARCHAR(10) NOT NULL DEFAULT 'IDR',
     exchange_rate     NUMERIC(15,4) NOT NULL DEFAULT 1,
     payment_term_days INTEGER NOT NULL DEFAULT 30,
@@ -137,7 +136,6 @@ CREATE INDEX idx_quotation_item_uom ON quotation_item(uom_id);
 --   customer_id       : customer yang diberi penawaran
 --   sales_employee_id : sales yang menangani; kosong untuk permintaan yang
 --                       masuk lewat website dan belum dibagikan ke sales
---   reference_number  : nomor RFQ atau surat permintaan dari customer
 --   currency_code     : mata uang penawaran (kode dari master currency);
 --                       exchange_rate = kurs ke IDR saat penawaran dibuat
 --   payment_term_days : termin pembayaran yang ditawarkan, dalam hari
@@ -188,17 +186,19 @@ CREATE INDEX idx_quotation_item_uom ON quotation_item(uom_id);
 --
 -- Tabel referensi contoh data (quotation_item):
 --
--- +-----------------+---------+--------------+----------+-----+------------+------------------+-------------+------------+
--- | quotation       | line_no | product      | quantity | uom | unit_price | discount_percent | tax_percent | line_total |
--- +-----------------+---------+--------------+----------+-----+------------+------------------+-------------+------------+
--- | QUO-202605-0001 |       1 | SKU-ATK-0001 |    20.00 | BOX |  250000.00 |             5.00 |       11.00 | 4750000.00 |
--- | QUO-202605-0001 |       2 | SKU-ELK-0001 |    15.00 | PCS |  185000.00 |            10.00 |       11.00 | 2497500.00 |
--- | QUO-202605-0002 |       1 | SKU-ATK-0002 |    10.00 | BOX |  110000.00 |             0.00 |       11.00 | 1100000.00 |
--- | QUO-202605-0002 |       2 | SKU-ELK-0002 |     4.00 | PCS |  225000.00 |             0.00 |       11.00 |  900000.00 |
--- | QUO-202605-0003 |       1 | SKU-ATK-0002 |    50.00 | PCS |   10000.00 |            10.00 |       11.00 |  450000.00 |
--- | QUO-202605-0004 |       1 | SKU-MKN-0001 |    24.00 | PCS |   65000.00 |             0.00 |       11.00 | 1560000.00 |
--- | QUO-202605-0005 |       1 | SKU-FRN-0001 |     2.00 | PCS | 1850000.00 |             0.00 |       11.00 | 3700000.00 |
--- +-----------------+---------+--------------+----------+-----+------------+------------------+-------------+------------+
+-- +-----------------+---------+--------------+----------+-----+------------+------------------+------------+
+-- | quotation       | line_no | product      | quantity | uom | unit_price | discount_percent | line_total |
+-- +-----------------+---------+--------------+----------+-----+------------+------------------+------------+
+-- | QUO-202605-0001 |       1 | SKU-ATK-0001 |    20.00 | BOX |  250000.00 |             5.00 | 4750000.00 |
+-- | QUO-202605-0001 |       2 | SKU-ELK-0001 |    15.00 | PCS |  185000.00 |            10.00 | 2497500.00 |
+-- | QUO-202605-0002 |       1 | SKU-ATK-0002 |    10.00 | BOX |  110000.00 |             0.00 | 1100000.00 |
+-- | QUO-202605-0002 |       2 | SKU-ELK-0002 |     4.00 | PCS |  225000.00 |             0.00 |  900000.00 |
+-- | QUO-202605-0003 |       1 | SKU-ATK-0002 |    50.00 | PCS |   10000.00 |            10.00 |  450000.00 |
+-- | QUO-202605-0004 |       1 | SKU-MKN-0001 |    24.00 | PCS |   65000.00 |             0.00 | 1560000.00 |
+-- | QUO-202605-0005 |       1 | SKU-FRN-0001 |     2.00 | PCS | 1850000.00 |             0.00 | 3700000.00 |
+-- +-----------------+---------+--------------+----------+-----+------------+------------------+------------+
+--
+-- Semua baris memakai tax_percent 11.00 (PPN 11%).
 --
 -- Perhitungan QUO-202605-0001: subtotal 4750000.00 + 2497500.00 = 7247500.00;
 -- PPN 11% x 7247500.00 = 797225.00; total_amount = 8044725.00.

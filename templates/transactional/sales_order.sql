@@ -51,28 +51,28 @@ DROP TABLE IF EXISTS sales_order CASCADE;
 -- Description: Header pesanan penjualan dari customer
 -- ----------------------------------------------------------------------------
 CREATE TABLE sales_order (
-    sales_order_id         VARCHAR(36) PRIMARY KEY,
-    order_number           VARCHAR(20) NOT NULL,
-    order_date             DATE NOT NULL DEFAULT CURRENT_DATE,
-    expected_delivery_date DATE,
-    customer_id            VARCHAR(36) NOT NULL,
-    quotation_id           VARCHAR(36),
-    warehouse_id           VARCHAR(36) NOT NULL,
-    customer_po_number     VARCHAR(50),
-    shipping_address       VARCHAR(255),
-    currency_code          VARCHAR(10) NOT NULL DEFAULT 'IDR',
-    exchange_rate          NUMERIC(15,4) NOT NULL DEFAULT 1,
-    payment_term_days      INTEGER NOT NULL DEFAULT 30,
-    subtotal               NUMERIC(15,2) NOT NULL DEFAULT 0,
-    discount_amount        NUMERIC(15,2) NOT NULL DEFAULT 0,
-    tax_amount             NUMERIC(15,2) NOT NULL DEFAULT 0,
-    total_amount           NUMERIC(15,2) NOT NULL DEFAULT 0,
-    status                 VARCHAR(20) NOT NULL DEFAULT 'draft',
-    notes                  VARCHAR(255),
-    created_at             TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
-    created_by             VARCHAR(70),
-    updated_at             TIMESTAMP,
-    updated_by             VARCHAR(70),
+    sales_order_id     VARCHAR(36) PRIMARY KEY,
+    order_number       VARCHAR(20) NOT NULL,
+    order_date         DATE NOT NULL DEFAULT CURRENT_DATE,
+    expected_date      DATE,
+    customer_id        VARCHAR(36) NOT NULL,
+    quotation_id       VARCHAR(36),
+    warehouse_id       VARCHAR(36) NOT NULL,
+    customer_po_number VARCHAR(50),
+    shipping_address   VARCHAR(255),
+    currency_code      VARCHAR(10) NOT NULL DEFAULT 'IDR',
+    exchange_rate      NUMERIC(15,4) NOT NULL DEFAULT 1,
+    payment_term_days  INTEGER NOT NULL DEFAULT 30,
+    subtotal           NUMERIC(15,2) NOT NULL DEFAULT 0,
+    discount_amount    NUMERIC(15,2) NOT NULL DEFAULT 0,
+    tax_amount         NUMERIC(15,2) NOT NULL DEFAULT 0,
+    total_amount       NUMERIC(15,2) NOT NULL DEFAULT 0,
+    status             VARCHAR(20) NOT NULL DEFAULT 'draft',
+    notes              VARCHAR(255),
+    created_at         TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
+    created_by         VARCHAR(70),
+    updated_at         TIMESTAMP,
+    updated_by         VARCHAR(70),
 
     CONSTRAINT uq_sales_order_number UNIQUE (order_number),
     CONSTRAINT chk_sales_order_exchange_rate CHECK (exchange_rate > 0),
@@ -92,7 +92,7 @@ CREATE INDEX idx_sales_order_customer_status ON sales_order(customer_id, status)
 CREATE INDEX idx_sales_order_quotation ON sales_order(quotation_id);
 CREATE INDEX idx_sales_order_warehouse ON sales_order(warehouse_id);
 CREATE INDEX idx_sales_order_date ON sales_order(order_date);
-CREATE INDEX idx_sales_order_expected_delivery ON sales_order(expected_delivery_date);
+CREATE INDEX idx_sales_order_expected_date ON sales_order(expected_date);
 CREATE INDEX idx_sales_order_status ON sales_order(status);
 
 -- ----------------------------------------------------------------------------
@@ -148,7 +148,7 @@ CREATE INDEX idx_sales_order_item_uom ON sales_order_item(uom_id);
 --                            diberikan saat pesanan pertama kali disimpan
 --   order_date             : tanggal pesanan diterima dari customer (default
 --                            hari ini)
---   expected_delivery_date : tanggal kirim yang dijanjikan ke customer; kosong
+--   expected_date          : tanggal kirim yang dijanjikan ke customer; kosong
 --                            bila belum disepakati
 --   customer_id            : customer pemesan; limit kredit dan termin diambil
 --                            dari master customer
@@ -224,18 +224,20 @@ CREATE INDEX idx_sales_order_item_uom ON sales_order_item(uom_id);
 --
 -- Tabel referensi contoh data (sales_order_item):
 --
--- +----------------+---------+--------------+----------+-----+------------+------------------+-------------+------------+--------------------+
--- | sales_order    | line_no | product      | quantity | uom | unit_price | discount_percent | tax_percent | line_total | delivered_quantity |
--- +----------------+---------+--------------+----------+-----+------------+------------------+-------------+------------+--------------------+
--- | SO-202605-0001 |       1 | SKU-ATK-0001 |    20.00 | BOX |  250000.00 |             5.00 |       11.00 | 4750000.00 |              20.00 |
--- | SO-202605-0001 |       2 | SKU-ELK-0001 |    15.00 | PCS |  185000.00 |            10.00 |       11.00 | 2497500.00 |              15.00 |
--- | SO-202605-0002 |       1 | SKU-MKN-0001 |    48.00 | PCS |   65000.00 |             0.00 |       11.00 | 3120000.00 |              48.00 |
--- | SO-202605-0002 |       2 | SKU-ATK-0002 |     5.00 | BOX |  110000.00 |             0.00 |       11.00 |  550000.00 |               0.00 |
--- | SO-202605-0003 |       1 | SKU-ELK-0002 |    10.00 | PCS |  225000.00 |             5.00 |       11.00 | 2137500.00 |              10.00 |
--- | SO-202605-0004 |       1 | SKU-FRN-0001 |     1.00 | PCS | 1850000.00 |             0.00 |       11.00 | 1850000.00 |               0.00 |
--- | SO-202605-0005 |       1 | SKU-ELK-0001 |     5.00 | PCS |  185000.00 |             0.00 |       11.00 |  925000.00 |               0.00 |
--- | SO-202605-0006 |       1 | SKU-ELK-0001 |     6.00 | PCS |  185000.00 |             0.00 |       11.00 | 1110000.00 |               0.00 |
--- +----------------+---------+--------------+----------+-----+------------+------------------+-------------+------------+--------------------+
+-- +----------------+---------+--------------+----------+-----+------------+------------------+------------+--------------------+
+-- | sales_order    | line_no | product      | quantity | uom | unit_price | discount_percent | line_total | delivered_quantity |
+-- +----------------+---------+--------------+----------+-----+------------+------------------+------------+--------------------+
+-- | SO-202605-0001 |       1 | SKU-ATK-0001 |    20.00 | BOX |  250000.00 |             5.00 | 4750000.00 |              20.00 |
+-- | SO-202605-0001 |       2 | SKU-ELK-0001 |    15.00 | PCS |  185000.00 |            10.00 | 2497500.00 |              15.00 |
+-- | SO-202605-0002 |       1 | SKU-MKN-0001 |    48.00 | PCS |   65000.00 |             0.00 | 3120000.00 |              48.00 |
+-- | SO-202605-0002 |       2 | SKU-ATK-0002 |     5.00 | BOX |  110000.00 |             0.00 |  550000.00 |               0.00 |
+-- | SO-202605-0003 |       1 | SKU-ELK-0002 |    10.00 | PCS |  225000.00 |             5.00 | 2137500.00 |              10.00 |
+-- | SO-202605-0004 |       1 | SKU-FRN-0001 |     1.00 | PCS | 1850000.00 |             0.00 | 1850000.00 |               0.00 |
+-- | SO-202605-0005 |       1 | SKU-ELK-0001 |     5.00 | PCS |  185000.00 |             0.00 |  925000.00 |               0.00 |
+-- | SO-202605-0006 |       1 | SKU-ELK-0001 |     6.00 | PCS |  185000.00 |             0.00 | 1110000.00 |               0.00 |
+-- +----------------+---------+--------------+----------+-----+------------+------------------+------------+--------------------+
+--
+-- Semua baris memakai tax_percent 11.00 (PPN 11%).
 --
 -- Alur dokumen: SO-202605-0001 dibuat dari QUO-202605-0001 dengan item, harga
 -- dan diskon yang sama, dikirim lewat DO-202605-0001 dan ditagih dengan
@@ -270,7 +272,7 @@ CREATE INDEX idx_sales_order_item_uom ON sales_order_item(uom_id);
 -- 6. Pesanan yang sudah punya delivery_order tidak bisa dihapus (RESTRICT dari
 --    delivery_order.sales_order_id), dan memang tidak boleh: dokumen turunan
 --    harus dibatalkan lebih dulu.
--- 7. expected_delivery_date >= order_date divalidasi di aplikasi; indeksnya
+-- 7. expected_date >= order_date divalidasi di aplikasi; indeksnya
 --    melayani rencana kirim, dan (customer_id, status) daftar pesanan terbuka
 --    per customer.
 -- 8. Penomoran SO-YYYYMM-NNNN diambil dari counter per bulan yang dikunci

@@ -169,14 +169,16 @@ CREATE INDEX idx_stock_adjustment_item_uom ON stock_adjustment_item(uom_id);
 -- Tabel referensi contoh data (stock_adjustment):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +-------------------+-----------------+-----------+-----------------+--------------+-------------+--------------+-----------+
--- | adjustment_number | adjustment_date | warehouse | adjustment_type | account_code | total_value | approved_by  | status    |
--- +-------------------+-----------------+-----------+-----------------+--------------+-------------+--------------+-----------+
--- | SADJ-202605-0001  | 2026-05-08      | WH-SBY-01 | correction      | 6-1600       |   180000.00 | rudi.hartono | posted    |
--- | SADJ-202605-0002  | 2026-05-18      | WH-JKT-01 | damaged         | 6-1600       |   -96000.00 | rudi.hartono | approved  |
--- | SADJ-202605-0003  | 2026-05-20      | WH-SBY-01 | expired         | 6-1600       |  -288000.00 | (kosong)     | cancelled |
--- | SADJ-202605-0004  | 2026-05-29      | WH-JKT-01 | stock_opname    | 6-1600       |   -75000.00 | (kosong)     | draft     |
--- +-------------------+-----------------+-----------+-----------------+--------------+-------------+--------------+-----------+
+-- +-------------------+-----------------+-----------+-----------------+-------------+--------------+-----------+
+-- | adjustment_number | adjustment_date | warehouse | adjustment_type | total_value | approved_by  | status    |
+-- +-------------------+-----------------+-----------+-----------------+-------------+--------------+-----------+
+-- | SADJ-202605-0001  | 2026-05-08      | WH-SBY-01 | correction      |   180000.00 | rudi.hartono | posted    |
+-- | SADJ-202605-0002  | 2026-05-18      | WH-JKT-01 | damaged         |   -96000.00 | rudi.hartono | approved  |
+-- | SADJ-202605-0003  | 2026-05-20      | WH-SBY-01 | expired         |  -288000.00 | (kosong)     | cancelled |
+-- | SADJ-202605-0004  | 2026-05-29      | WH-JKT-01 | stock_opname    |   -75000.00 | (kosong)     | draft     |
+-- +-------------------+-----------------+-----------+-----------------+-------------+--------------+-----------+
+--
+-- Semua contoh memakai account_code 6-1600 Selisih Persediaan.
 --
 -- Tabel referensi contoh data (stock_adjustment_item):
 --

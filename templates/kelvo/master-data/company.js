@@ -11,7 +11,6 @@ module.exports = ({ defineModel }) => defineModel('company', {
     postal_code:        'string:10',
     phone:              'string:20',
     email:              'string:100',
-    website:            'string:100',
     base_currency_code: "string:10 notnull default:'IDR'",
     is_active:          'boolean notnull default:true',
     created_at:         'timestamp notnull default:now()',

@@ -6,7 +6,6 @@ module.exports = ({ defineModel }) => defineModel('department', {
     cost_center_code:       'string:20 unique',
     parent_department_code: 'string:20',
     head_employee_code:     'string:20',
-    description:            'string:255',
     is_active:              'boolean notnull default:true',
     created_at:             'timestamp notnull default:now()',
     created_by:             'string:70',

@@ -3,7 +3,6 @@ module.exports = ({ defineModel }) => defineModel('feature_flag', {
     feature_flag_id: 'string:36 pk',
     flag_key:        'string:100 unique notnull',
     flag_name:       'string:100 notnull',
-    description:     'string:255',
     flag_type:       "string:20 notnull default:'release'",
     release_stage:   "string:20 notnull default:'development'",
     is_enabled:      'boolean notnull default:false',

@@ -5,7 +5,6 @@ module.exports = ({ defineModel }) => defineModel('holiday', {
     holiday_name:      'string:100 notnull',
     holiday_type:      "string:20 notnull default:'national'",
     is_leave_deducted: 'boolean notnull default:false',
-    legal_basis:       'string:255',
     is_active:         'boolean notnull default:true',
     created_at:        'timestamp notnull default:now()',
     created_by:        'string:70',

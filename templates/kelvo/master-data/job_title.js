@@ -8,7 +8,6 @@ module.exports = ({ defineModel }) => defineModel('job_title', {
     department_code: 'string:20',
     min_salary:      'decimal:15,2 notnull default:0',
     max_salary:      'decimal:15,2 notnull default:0',
-    description:     'string:255',
     is_active:       'boolean notnull default:true',
     created_at:      'timestamp notnull default:now()',
     created_by:      'string:70',

@@ -9,7 +9,6 @@ module.exports = ({ defineModel }) => defineModel('tax', {
     sales_account_code:    'string:20',
     purchase_account_code: 'string:20',
     effective_date:        'date notnull',
-    description:           'string:255',
     is_active:             'boolean notnull default:true',
     created_at:            'timestamp notnull default:now()',
     created_by:            'string:70',

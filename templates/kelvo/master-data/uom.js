@@ -5,7 +5,6 @@ module.exports = ({ defineModel }) => defineModel('uom', {
     uom_name:       'string:100 notnull',
     uom_type:       "string:20 notnull default:'count'",
     decimal_places: 'integer notnull default:0',
-    description:    'string:255',
     is_active:      'boolean notnull default:true',
     created_at:     'timestamp notnull default:now()',
     created_by:     'string:70',

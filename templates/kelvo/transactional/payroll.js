@@ -4,7 +4,6 @@ module.exports = ({ defineModel }) => defineModel('payroll', {
     payroll_number:   'string:20 unique notnull',
     fiscal_period_id: 'string:36 notnull',
     payment_date:     'date notnull default:current_date',
-    employee_count:   'integer notnull default:0',
     total_gross:      'decimal:15,2 notnull default:0',
     total_deductions: 'decimal:15,2 notnull default:0',
     total_net:        'decimal:15,2 notnull default:0',
@@ -21,7 +20,6 @@ module.exports = ({ defineModel }) => defineModel('payroll', {
     'status'
   ],
   checks: [
-    { field: 'employee_count', gte: 0 },
     { field: 'total_net', gte: 0 },
     { field: 'status', in: ['draft', 'calculated', 'approved', 'paid', 'cancelled'] }
   ],

@@ -6,7 +6,6 @@ module.exports = ({ defineModel }) => defineModel('quotation', {
     valid_until:       'date notnull',
     customer_id:       'string:36 notnull',
     sales_employee_id: 'string:36',
-    reference_number:  'string:50',
     currency_code:     "string:10 notnull default:'IDR'",
     exchange_rate:     'decimal:15,4 notnull default:1',
     payment_term_days: 'integer notnull default:30',
