@@ -2,8 +2,7 @@
 
 Each check returns a list of problems ("path:line: message"); an empty list
 means it passed. Texts the manifest names but that are not written yet are
-listed by the caller and skipped here, never failed, unless the catalog is
-declared complete.
+listed by the caller and skipped here; the complete check reports them.
 """
 import collections
 import importlib.util
@@ -72,6 +71,20 @@ class Catalog:
             for relative in [t["file"]] + list(t["kelvo_files"]):
                 if not self.exists(relative):
                     out.append(relative)
+        return out
+
+    def unnamed_texts(self):
+        """.sql and .js files below the catalog directory that the manifest does
+        not name."""
+        named = {p for t in self.templates for p in [t["file"]] + list(t["kelvo_files"])}
+        out = []
+        for folder, dirs, files in os.walk(self.root):
+            dirs[:] = sorted(d for d in dirs if d != "__pycache__")
+            for name in sorted(files):
+                if name.endswith((".sql", ".js")):
+                    relative = os.path.relpath(os.path.join(folder, name), self.root).replace(os.sep, "/")
+                    if relative not in named:
+                        out.append(relative)
         return out
 
     def read_bytes(self, relative):

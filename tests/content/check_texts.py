@@ -1,16 +1,16 @@
 #!/usr/bin/env python3
 """Content checks of the template catalog in templates/.
 
-    check_texts.py                      all checks on every text that exists
+    check_texts.py                      every check on the whole catalog
     check_texts.py quotation country    per-text checks of these templates only
     check_texts.py --only postgres      one check (manifest, texts, node,
                                         postgres, figures, complete)
 
-Texts that the manifest names but that are not written yet are listed and
-skipped. With --complete (or KELVO_CATALOG_COMPLETE=1) the catalog must hold
-every text, and the catalog-wide figures that need all texts are asserted.
-Exit status: 0 passed, 1 problems found, 77 check skipped (complete while the
-switch is off).
+The complete check holds the catalog as a whole: every text the manifest
+names exists and no other text does, and its size and count figures stay
+near their targets. The per-text checks skip a text that is missing (the
+complete check reports it), so a text can be checked while others are being
+rewritten. Exit status: 0 passed, 1 problems found.
 """
 import argparse
 import json
@@ -25,15 +25,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import catalog_checks as checks  # noqa: E402
-from figures import figure_table  # noqa: E402
+from figures import figure_table, figures_out_of_bounds  # noqa: E402
 from postgres_server import Server, ServerError, find_binaries  # noqa: E402
 
-SKIPPED = 77
 CHECKS = ["manifest", "texts", "node", "postgres", "figures", "complete"]
-
-
-def switched_on(value):
-    return str(value).strip().lower() in ("1", "on", "true", "yes")
 
 
 def selected_templates(cat, names):
@@ -54,9 +49,9 @@ def report_pending(cat, templates):
     return missing
 
 
-def run_manifest(cat, templates, complete):
+def run_manifest(cat, templates):
     problems = checks.check_manifest(cat)
-    more, foreign, checked = checks.check_references_against_texts(cat, complete)
+    more, foreign, checked = checks.check_references_against_texts(cat, True)
     problems += more
     total = sum(len(t["references"]) for t in cat.templates)
     print(f"references checked against written texts: {checked} of {total}; "
@@ -64,7 +59,7 @@ def run_manifest(cat, templates, complete):
     return problems
 
 
-def run_texts(cat, templates, complete):
+def run_texts(cat, templates):
     problems = []
     for t in templates:
         doc = cat.sql(t)
@@ -197,15 +192,18 @@ def compare_with_database(cat, server, order):
     return problems
 
 
-def run_complete(cat, complete):
+def run_complete(cat):
     missing = cat.missing()
+    extra = cat.unnamed_texts()
     total = sum(1 + len(t["kelvo_files"]) for t in cat.templates)
-    if not complete:
-        print(f"catalog completeness is switched off; {total - len(missing)} of {total} texts written")
-        if missing:
-            print("not written yet: " + ", ".join(missing))
-        return None
-    return [f"{p}: named by the manifest but not written" for p in missing]
+    print(f"texts named by the manifest: {total}, written: {total - len(missing)}, "
+          f"not named: {len(extra)}")
+    problems = [f"{p}: named by the manifest but not written" for p in missing]
+    problems += [f"{p}: a text the manifest does not name (the build embeds only named texts)"
+                 for p in extra]
+    if not missing:
+        problems += figures_out_of_bounds(cat)
+    return problems
 
 
 def main():
@@ -216,28 +214,28 @@ def main():
     parser.add_argument("--only", choices=CHECKS, help="run one check")
     parser.add_argument("--node", default=shutil.which("node") or shutil.which("nodejs"),
                         help="the Node.js program")
-    parser.add_argument("--complete", action="store_true",
-                        default=switched_on(os.environ.get("KELVO_CATALOG_COMPLETE", "")),
-                        help="require every text the manifest names")
     parser.add_argument("--skip-postgres", action="store_true", help="leave out the database check")
     args = parser.parse_args()
 
     cat = checks.Catalog(os.path.abspath(args.root))
     templates = selected_templates(cat, args.templates)
-    wanted = [args.only] if args.only else [c for c in CHECKS if c != "complete"] + (
-        ["complete"] if args.complete else [])
+    if args.only:
+        wanted = [args.only]
+    elif args.templates:
+        wanted = [c for c in CHECKS if c not in ("complete", "figures")]
+    else:
+        wanted = list(CHECKS)
     if args.skip_postgres and "postgres" in wanted and not args.only:
         wanted.remove("postgres")
     if args.only not in ("complete", "figures"):
         report_pending(cat, templates)
 
     problems = []
-    skipped = False
     for check in wanted:
         if check == "manifest":
-            found = run_manifest(cat, templates, args.complete)
+            found = run_manifest(cat, templates)
         elif check == "texts":
-            found = run_texts(cat, templates, args.complete)
+            found = run_texts(cat, templates)
         elif check == "node":
             found = run_node(cat, templates, args.node)
         elif check == "postgres":
@@ -246,17 +244,14 @@ def main():
             print(figure_table(cat))
             found = []
         else:
-            found = run_complete(cat, args.complete)
-            if found is None:
-                skipped = True
-                found = []
+            found = run_complete(cat)
         problems += found
     for p in problems:
         print(p)
     if problems:
         print(f"{len(problems)} problem(s)")
         return 1
-    return SKIPPED if skipped and args.only == "complete" else 0
+    return 0
 
 
 if __name__ == "__main__":

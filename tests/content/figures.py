@@ -1,7 +1,9 @@
-"""The size and count figures of the catalog, measured over the texts that
-exist and printed beside the figures the finished catalog aims at. Only
-printed: a figure away from its target is a matter for the authors, not a
-failure, while every rule behind the figures is tested elsewhere."""
+"""The size and count figures of the catalog, measured over the whole
+catalog and printed beside the figures it aims at. The figures that say how
+big the catalog is (bytes, lines, fields, checks, relations, indexes) must
+stay near their targets; the finer ones (how many definitions have three
+words, ...) are printed for the authors only, while every rule behind them is
+tested elsewhere."""
 import collections
 
 from sql_text import relation_lists
@@ -71,6 +73,50 @@ TARGETS = [
     ("sections with prerequisites", 52),
     ("sections with important notes", 84),
 ]
+
+
+# Figures held near their target: label -> (lowest, highest) allowed. Most
+# may be 10% off either way. Exact ones are fixed by the manifest or by the
+# layout rules.
+def _near(target, share=0.10):
+    return (round(target * (1 - share)), round(target * (1 + share)))
+
+
+BOUNDS = {
+    "SQL texts": (87, 87),
+    "kelvo texts": (120, 120),
+    "SQL bytes": _near(813488),
+    "SQL lines": _near(15101),
+    "longest SQL line": (0, 197),
+    "kelvo bytes": _near(138643),
+    "kelvo lines": _near(4418),
+    "fields": _near(1648),
+    "fields per model, fewest": (8, 28),
+    "fields per model, most": (8, 28),
+    "models with uniques": _near(43),
+    "checks": _near(300),
+    "relations": _near(153),
+    "relations 'restrict'": _near(119),
+    "relations 'cascade'": _near(34),
+    "relations named 'header'": (33, 33),
+    "kelvo index entries": _near(243),
+    # The index rules (every foreign-key column leads an index, one index per
+    # real query path, no index that repeats the leading columns of another)
+    # give fewer indexes than the 466 first aimed at; reaching that many would
+    # take indexes that no query uses. Never more than the aim, and not far
+    # below what the rules give today.
+    "SQL indexes": (373, 466),
+    "texts with a NOTES block": (52, 52),
+    "sample-data sections": (85, 85),
+    "sample-data lines, fewest": (36, 160),
+    "sample-data lines, most": (36, 160),
+}
+
+
+def figures_out_of_bounds(cat):
+    m = measure(cat)
+    return [f"figures: {label} is {m[label]:,}, expected {low:,} to {high:,}"
+            for label, (low, high) in BOUNDS.items() if not low <= m[label] <= high]
 
 
 def measure(cat):
@@ -175,8 +221,10 @@ def measure(cat):
 def figure_table(cat):
     m = measure(cat)
     width = max(len(label) for label, _ in TARGETS)
-    out = [f"{'figure':<{width}}  {'target':>9}  {'measured':>9}",
-           f"{'-' * width}  {'-' * 9}  {'-' * 9}"]
+    out = [f"{'figure':<{width}}  {'target':>9}  {'measured':>9}  allowed",
+           f"{'-' * width}  {'-' * 9}  {'-' * 9}  {'-' * 17}"]
     for label, target in TARGETS:
-        out.append(f"{label:<{width}}  {target:>9,}  {m[label]:>9,}")
+        bound = BOUNDS.get(label)
+        allowed = f"{bound[0]:,} to {bound[1]:,}" if bound else ""
+        out.append(f"{label:<{width}}  {target:>9,}  {m[label]:>9,}  {allowed}".rstrip())
     return "\n".join(out)
