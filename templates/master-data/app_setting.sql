@@ -51,11 +51,10 @@ CREATE INDEX idx_app_setting_module ON app_setting(module_code);
 --
 -- Penjelasan kolom utama:
 --   setting_key   : kunci pengaturan, unik, huruf kecil dengan titik:
---                   <modul>.<nama> (sales.quotation_valid_days); kode
---                   program membaca pengaturan dengan kunci ini
+--                   <modul>.<nama> (sales.quotation_valid_days)
 --   module_code   : modul pemilik pengaturan (general, sales, inventory,
 --                   finance, hr, pos, ...), untuk mengelompokkan layar
---                   pengaturan; sama dengan awalan setting_key
+--                   pengaturan
 --   setting_value : nilai yang berlaku, selalu disimpan sebagai teks;
 --                   kosong berarti aplikasi memakai default_value
 --   value_type    : cara aplikasi membaca nilai: string, integer, decimal,
@@ -112,9 +111,6 @@ CREATE INDEX idx_app_setting_module ON app_setting(module_code);
 -- 6. Pengaturan per cabang atau per user tidak cocok di tabel ini; buat
 --    tabel override terpisah dengan kunci (setting_key, branch_id) yang
 --    dibaca lebih dulu sebelum nilai global di sini.
--- 7. setting_key dan module_code tidak diubah setelah dipakai kode program;
---    pengaturan yang tidak dipakai lagi dinonaktifkan, lalu dihapus lewat
---    migrasi setelah kode yang membacanya ikut dihapus.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

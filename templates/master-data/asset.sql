@@ -70,8 +70,7 @@ CREATE INDEX idx_asset_serial_number ON asset(serial_number);
 --   asset_code          : nomor aset, unik, format AST-NNNN; dicetak di label
 --                         stiker aset dan dipakai saat stock opname aset
 --   asset_class         : golongan aset: computer, office_equipment,
---                         furniture, machinery, vehicle, building; dasar
---                         laporan aset per golongan
+--                         furniture, machinery, vehicle, building
 --   serial_number       : nomor seri pabrik, nomor rangka kendaraan, dsb.
 --   department_code     : kode departemen pemakai (DEPT-IT), disimpan sebagai
 --                         kode tanpa foreign key; pemegang per karyawan
@@ -151,11 +150,9 @@ CREATE INDEX idx_asset_serial_number ON asset(serial_number);
 --    is_active menjadi FALSE dan membuat jurnal laba/rugi pelepasan; baris
 --    aset tidak dihapus karena dipakai asset_assignment, asset_maintenance
 --    dan asset_depreciation (semuanya ON DELETE RESTRICT).
--- 6. asset_code tercetak di label fisik: jangan diubah. Aset pengganti
---    (laptop baru) mendapat kode baru.
--- 7. Aturan disposal_date >= acquisition_date dan salvage_value <=
+-- 6. Aturan disposal_date >= acquisition_date dan salvage_value <=
 --    acquisition_cost melibatkan dua kolom; validasi di aplikasi.
--- 8. Pembelian di bawah batas kapitalisasi perusahaan (misalnya di bawah
+-- 7. Pembelian di bawah batas kapitalisasi perusahaan (misalnya di bawah
 --    Rp 1.000.000) dibebankan langsung dan tidak didaftarkan di sini.
 -- ============================================================================
 -- END OF EXAMPLE DATA

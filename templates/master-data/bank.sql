@@ -50,15 +50,13 @@ CREATE INDEX idx_bank_swift_code ON bank(swift_code);
 --
 -- Penjelasan kolom utama:
 --   bank_code    : kode singkat bank yang dipakai di aplikasi (BCA, MANDIRI),
---                  unik; payroll dan rekening supplier menyimpan kode ini
---                  sebagai bank_code tanpa foreign key
+--                  unik
 --   bank_name    : nama resmi bank
 --   bi_code      : sandi bank dari Bank Indonesia, tiga digit (014 untuk BCA);
 --                  dipakai di file transfer massal SKN/RTGS dan BI-FAST; unik,
 --                  kosong untuk bank luar negeri
 --   swift_code   : kode SWIFT/BIC 8 atau 11 karakter untuk transfer
---                  internasional (CENAIDJA); 11 karakter bila menunjuk kantor
---                  cabang tertentu
+--                  internasional (CENAIDJA)
 --   country_code : negara kantor pusat bank, kode ISO dari master country
 --   is_active    : FALSE untuk bank yang sudah merger atau tidak dipakai lagi;
 --                  rekening lama tetap menyimpan kodenya
@@ -102,11 +100,7 @@ CREATE INDEX idx_bank_swift_code ON bank(swift_code);
 --    perusahaan biasanya memakai transfer internal (tanpa biaya), yang lain
 --    lewat BI-FAST atau SKN; bandingkan bank_code karyawan dengan bank
 --    rekening perusahaan saat menyusun file transfer.
--- 6. Kantor cabang bank tidak perlu menjadi master sendiri untuk transfer
---    domestik: sandi BI tiga digit sudah cukup untuk BI-FAST dan SKN. Simpan
---    nama cabang sebagai teks di data rekening bila dokumen tertentu
---    memintanya.
--- 7. Nomor virtual account pelanggan atau supplier bukan bank baru: simpan di
+-- 6. Nomor virtual account pelanggan atau supplier bukan bank baru: simpan di
 --    data rekening atau di referensi pembayaran, dengan bank_code bank
 --    penerbitnya.
 -- ============================================================================

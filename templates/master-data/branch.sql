@@ -77,8 +77,7 @@ CREATE INDEX idx_branch_city ON branch(city_code);
 --   company_id   : perusahaan pemilik cabang; laporan per cabang dijumlahkan
 --                  ke perusahaannya
 --   branch_code  : kode cabang format BR-<KOTA>-NN (BR-JKT-01), unik di
---                  seluruh perusahaan; dipakai karyawan, gudang dan kasir
---                  sebagai penanda lokasi
+--                  seluruh perusahaan
 --   branch_type  : head_office (kantor pusat, satu per perusahaan), branch
 --                  (cabang penjualan), outlet (toko/kasir) atau factory
 --                  (pabrik)
@@ -88,9 +87,7 @@ CREATE INDEX idx_branch_city ON branch(city_code);
 --                  potong sejak 2024
 --   city_code    : kota lokasi cabang (kode dari master city); zona waktu
 --                  cabang diturunkan dari kota ini
---   opening_date : tanggal cabang mulai beroperasi; laporan perbandingan
---                  penjualan antar cabang memakai tanggal ini untuk cabang
---                  baru
+--   opening_date : tanggal cabang mulai beroperasi
 --   is_active    : FALSE untuk cabang yang sudah ditutup; transaksi lamanya
 --                  tetap bisa dilaporkan
 --

@@ -82,18 +82,13 @@ CREATE INDEX idx_brand_name ON brand(brand_name);
 -- 1. product.brand_id menunjuk tabel ini dengan ON DELETE RESTRICT dan boleh
 --    kosong: produk tanpa merek (kopi bubuk curah SKU-MKN-0001, bahan baku)
 --    tidak perlu merek fiktif "Tanpa Merek".
--- 2. Merek yang sudah dipakai produk tidak bisa dihapus; set is_active = FALSE
---    agar tidak muncul di pilihan produk baru.
--- 3. Jangan simpan gambar logo di database; simpan file di object storage dan
+-- 2. Jangan simpan gambar logo di database; simpan file di object storage dan
 --    URL-nya di logo_url, dengan ukuran dan format yang seragam (misalnya PNG
 --    256x256) agar halaman katalog ringan.
--- 4. brand_name tidak dibuat unik karena merek yang sama bisa didaftarkan oleh
+-- 3. brand_name tidak dibuat unik karena merek yang sama bisa didaftarkan oleh
 --    pemilik berbeda di negara berbeda; cek duplikasi nama di aplikasi dan
 --    beri peringatan.
--- 5. Untuk toko online, simpan halaman merek (deskripsi, banner) di tabel
---    konten terpisah; master ini cukup untuk filter dan laporan penjualan per
---    merek.
--- 6. country_code sengaja kode tanpa foreign key; aplikasi memvalidasinya
+-- 4. country_code sengaja kode tanpa foreign key; aplikasi memvalidasinya
 --    terhadap master country.
 -- ============================================================================
 -- END OF EXAMPLE DATA

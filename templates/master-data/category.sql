@@ -54,8 +54,7 @@ CREATE INDEX idx_category_parent ON category(parent_category_code);
 --
 -- Penjelasan kolom utama:
 --   category_code        : kode kategori format CAT-XXX (sub-kategori
---                          CAT-XXX-YYY), unik; tampil di laporan penjualan per
---                          kategori
+--                          CAT-XXX-YYY), unik
 --   category_name        : nama kategori untuk katalog dan kasir
 --   parent_category_code : kode kategori induk; kosong untuk kategori level 1
 --   category_level       : kedalaman kategori, 1 untuk kategori paling atas;
@@ -113,8 +112,6 @@ CREATE INDEX idx_category_parent ON category(parent_category_code);
 -- 5. Promo per kategori (promo_campaign_item.category_id) berlaku untuk
 --    kategori yang dipilih; apakah sub-kategorinya ikut adalah aturan promo
 --    yang diputuskan aplikasi dan harus dijelaskan di layar promo.
--- 6. Jangan mengganti category_code setelah dipakai laporan atau file impor
---    marketplace; ganti category_name saja bila hanya penamaan yang berubah.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

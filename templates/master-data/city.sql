@@ -81,8 +81,7 @@ CREATE INDEX idx_city_name ON city(city_name);
 --   phone_area_code : kode area telepon tetap dengan nol di depan (021, 0361);
 --                     beberapa kota bisa berbagi kode yang sama
 --   timezone        : zona waktu daerah: wib (UTC+7), wita (UTC+8) atau wit
---                     (UTC+9); dipakai untuk jam layanan cabang dan batas
---                     waktu pengiriman
+--                     (UTC+9)
 --   is_active       : FALSE menyembunyikan kota dari pilihan alamat baru
 --
 -- ----------------------------------------------------------------------------

@@ -55,9 +55,7 @@ CREATE INDEX idx_company_name ON company(company_name);
 -- ============================================================================
 --
 -- Penjelasan kolom utama:
---   company_code       : kode perusahaan (COMP-001), unik; dipakai di laporan
---                        konsolidasi dan sebagai awalan nomor dokumen bila
---                        perlu
+--   company_code       : kode perusahaan (COMP-001), unik
 --   company_name       : nama resmi sesuai akta pendirian, termasuk bentuk
 --                        badan usaha (PT, CV) dan Tbk bila ada
 --   npwp               : NPWP badan dalam format 15 digit bertitik
@@ -72,9 +70,7 @@ CREATE INDEX idx_company_name ON company(company_name);
 --                        alamat cabang disimpan di master branch
 --   city_code          : kode kota dari master city (3171 Jakarta Pusat),
 --                        tanpa foreign key; provinsi diturunkan dari kota
---   base_currency_code : mata uang pembukuan (kode dari master currency);
---                        semua saldo buku besar perusahaan ini dicatat dalam
---                        mata uang ini
+--   base_currency_code : mata uang pembukuan (kode dari master currency)
 --   is_active          : FALSE untuk entitas yang sudah dibubarkan atau
 --                        digabung; data historisnya tetap tersimpan
 --
@@ -125,8 +121,6 @@ CREATE INDEX idx_company_name ON company(company_name);
 -- 6. city_code dan base_currency_code adalah kode tanpa foreign key agar
 --    master perusahaan bisa di-seed lebih dulu saat instalasi; aplikasi
 --    memvalidasi kode itu terhadap master city dan currency.
--- 7. Untuk aplikasi satu perusahaan, tabel ini tetap berguna sebagai satu
---    baris profil perusahaan yang dicetak di kop dokumen (alamat, NPWP, logo).
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

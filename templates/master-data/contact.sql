@@ -67,8 +67,7 @@ CREATE INDEX idx_contact_mobile_phone ON contact(mobile_phone);
 --   job_position : jabatan kontak di perusahaannya, teks bebas (Purchasing
 --                  Manager, Staf Finance)
 --   contact_role : peran kontak dalam hubungan dagang: purchasing, finance,
---                  sales, technical, management atau other; menentukan siapa
---                  yang menerima dokumen apa
+--                  sales, technical, management atau other
 --   mobile_phone : nomor ponsel, juga untuk WhatsApp; phone untuk telepon
 --                  kantor dan ekstensi
 --   email        : alamat email kerja kontak; penerima dokumen yang dikirim
@@ -120,9 +119,6 @@ CREATE INDEX idx_contact_mobile_phone ON contact(mobile_phone);
 -- 5. Nama, nomor ponsel dan email kontak adalah data pribadi: simpan hanya
 --    yang perlu untuk hubungan dagang, dan hapus atau anonimkan kontak yang
 --    sudah tidak bekerja di perusahaan mitra bila diminta.
--- 6. Email kontak dipakai sebagai penerima dokumen otomatis (email_template);
---    validasi formatnya di aplikasi, karena index pada email hanya mempercepat
---    pencarian, tidak menjamin keunikan.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -60,8 +60,7 @@ CREATE INDEX idx_country_continent ON country(continent);
 --   phone_code    : kode telepon internasional dengan tanda + (+62); nomor
 --                   telepon mitra disimpan tanpa kode ini
 --   currency_code : kode mata uang ISO 4217 yang lazim di negara itu (IDR,
---                   SGD); dipakai sebagai usulan mata uang saat membuat
---                   supplier atau customer luar negeri
+--                   SGD)
 --   continent     : benua, salah satu nilai di chk_country_continent; berguna
 --                   untuk laporan penjualan per wilayah
 --   is_active     : FALSE menyembunyikan negara dari pilihan (dropdown) tanpa
@@ -106,8 +105,6 @@ CREATE INDEX idx_country_continent ON country(continent);
 --    bisa di-seed sebelum master currency dan tidak saling mengunci.
 -- 5. Kode telepon bisa sama untuk beberapa negara (+1 untuk Amerika Serikat
 --    dan Kanada), karena itu phone_code tidak dibuat unik.
--- 6. Untuk aplikasi multi-bahasa, simpan terjemahan nama negara di tabel
---    terpisah per language_code, bukan di kolom country_name.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

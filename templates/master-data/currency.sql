@@ -53,15 +53,12 @@ CREATE INDEX idx_currency_name ON currency(currency_name);
 -- ============================================================================
 --
 -- Penjelasan kolom utama:
---   currency_code    : kode ISO 4217 tiga huruf (IDR, USD, SGD), unik; kolom
---                      currency_code di dokumen transaksi menyimpan kode ini
---                      tanpa foreign key
+--   currency_code    : kode ISO 4217 tiga huruf (IDR, USD, SGD), unik
 --   currency_name    : nama mata uang dalam Bahasa Indonesia
 --   symbol           : simbol untuk tampilan (Rp, US$); boleh kosong, aplikasi
 --                      lalu menampilkan currency_code
 --   decimal_places   : jumlah desimal yang ditampilkan dan dipakai pembulatan
---                      di dokumen (IDR 0, USD 2); nilai di database tetap
---                      NUMERIC(15,2)
+--                      di dokumen (IDR 0, USD 2)
 --   exchange_rate    : kurs terakhir: 1 unit mata uang ini = sekian IDR; mata
 --                      uang dasar selalu 1
 --   rate_source      : asal kurs: manual, bank_indonesia (kurs transaksi BI),
@@ -113,8 +110,6 @@ CREATE INDEX idx_currency_name ON currency(currency_name);
 -- 5. Tabel transaksi menyimpan currency_code sebagai kode tanpa foreign key;
 --    jangan menghapus mata uang yang pernah dipakai dokumen, set is_active =
 --    FALSE.
--- 6. decimal_places hanya mengatur tampilan dan pembulatan; kolom amount tetap
---    NUMERIC(15,2) untuk semua mata uang agar perhitungan seragam.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

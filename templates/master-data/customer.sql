@@ -71,9 +71,7 @@ CREATE INDEX idx_customer_npwp ON customer(npwp);
 --                         faktur dan dipakai sebagai kunci impor data
 --   customer_name       : nama badan usaha lengkap dengan bentuknya (PT, CV),
 --                         atau nama lengkap untuk perorangan
---   customer_type       : individual (perorangan) atau company (badan usaha);
---                         menentukan identitas pajak yang diminta di faktur
---                         pajak
+--   customer_type       : individual (perorangan) atau company (badan usaha)
 --   customer_group      : kelompok harga dan diskon: retail, wholesale,
 --                         reseller atau corporate
 --   npwp                : NPWP customer untuk faktur pajak keluaran; untuk
@@ -148,8 +146,6 @@ CREATE INDEX idx_customer_npwp ON customer(npwp);
 --    dokumen lama karena dokumen menyimpan sales-nya sendiri.
 -- 6. Data customer perorangan (nama, NIK, telepon, email) adalah data pribadi:
 --    batasi akses dan jangan ekspor ke pihak lain tanpa dasar yang sah.
--- 7. Penjualan kasir ke pembeli umum tidak perlu membuat customer baru:
---    pos_transaction.customer_id boleh kosong.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -49,9 +49,7 @@ CREATE INDEX idx_department_parent ON department(parent_department_code);
 -- ============================================================================
 --
 -- Penjelasan kolom utama:
---   department_code        : kode departemen format DEPT-XXX (DEPT-SLS), unik;
---                            karyawan dan jabatan menyimpan kode ini, bukan
---                            department_id
+--   department_code        : kode departemen format DEPT-XXX (DEPT-SLS), unik
 --   department_name        : nama departemen seperti tercetak di struktur
 --                            organisasi
 --   cost_center_code       : kode cost center untuk pembebanan biaya di jurnal
@@ -103,8 +101,6 @@ CREATE INDEX idx_department_parent ON department(parent_department_code);
 -- 5. Struktur bertingkat dibaca dengan recursive query (WITH RECURSIVE) dari
 --    parent_department_code; batasi kedalaman di aplikasi (misalnya tiga
 --    tingkat) agar laporan organisasi tetap terbaca.
--- 6. Untuk aplikasi multi-company, tambahkan company_code atau company_id bila
---    tiap perusahaan punya struktur departemen sendiri.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -62,11 +62,9 @@ CREATE INDEX idx_document_type_name ON document_type(document_type_name);
 --   module_code        : modul pemilik dokumen (sales, purchase, inventory,
 --                        finance, hr, ...), untuk menu dan hak akses
 --   source_table       : tabel header tempat dokumen disimpan (quotation,
---                        purchase_order); approval_request menyimpan
---                        document_type_id + id dokumen di tabel ini
+--                        purchase_order)
 --   prefix             : awalan nomor dokumen, unik agar nomor dua tipe
---                        dokumen tidak pernah sama; boleh diganti perusahaan
---                        tanpa mengubah document_type_code
+--                        dokumen tidak pernah sama
 --   number_format      : pola nomor: {PREFIX}, {YYYY} tahun, {MM} bulan,
 --                        {NNNN} nomor urut 4 digit dengan nol di depan
 --   reset_period       : kapan nomor urut kembali ke 0001: monthly (tiap
@@ -119,9 +117,6 @@ CREATE INDEX idx_document_type_name ON document_type(document_type_name);
 --    masih ada.
 -- 5. requires_approval dan approval_levels dibaca saat dokumen diajukan;
 --    mengubahnya tidak mengubah approval_request yang sedang berjalan.
--- 6. Tipe dokumen yang sudah dipakai approval_request tidak bisa dihapus
---    (approval_request.document_type_id memakai ON DELETE RESTRICT); set
---    is_active = FALSE untuk menutup tipe dokumen yang tidak dipakai lagi.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -72,9 +72,7 @@ CREATE INDEX idx_employee_employment_status ON employee(employment_status);
 -- ============================================================================
 --
 -- Penjelasan kolom utama:
---   employee_code     : nomor induk karyawan format EMP-NNNN, unik; dipakai
---                       user_account, payroll dan dokumen lain sebagai kode
---                       karyawan
+--   employee_code     : nomor induk karyawan format EMP-NNNN, unik
 --   full_name         : nama lengkap sesuai KTP, untuk slip gaji dan bukti
 --                       potong PPh 21
 --   nik               : Nomor Induk Kependudukan 16 digit dari KTP: 6 digit
@@ -179,8 +177,6 @@ CREATE INDEX idx_employee_employment_status ON employee(employment_status);
 -- 6. end_date harus lebih besar atau sama dengan join_date; aturan dua kolom
 --    ini divalidasi di aplikasi. Job harian mengingatkan HR 30 hari sebelum
 --    kontrak PKWT berakhir.
--- 7. Akun login karyawan ada di user_account (employee_code), bukan di tabel
---    ini; satu karyawan paling banyak punya satu akun aktif.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

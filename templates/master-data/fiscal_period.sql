@@ -118,9 +118,6 @@ CREATE INDEX idx_fiscal_period_status ON fiscal_period(status);
 -- 5. Untuk tahun buku tidak sama dengan kalender (April-Maret), fiscal_year
 --    dan period_month mengikuti penomoran tahun buku (April = periode 1),
 --    sedangkan period_code tetap YYYY-MM kalender agar mudah dibaca.
--- 6. Periode penyesuaian akhir tahun (periode 13) tidak didukung CHECK di
---    atas; bila dibutuhkan, longgarkan chk_fiscal_period_month dan beri
---    period_code khusus seperti 2026-13.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -155,9 +155,7 @@ CREATE INDEX idx_guest_book_status ON guest_book(status);
 -- 4. Job akhir hari mencari kunjungan checked_in dari hari sebelumnya (tamu
 --    lupa check-out atau kartu tidak dikembalikan) dan melaporkannya ke
 --    security; jangan mengisi check_out_at otomatis.
--- 5. Pengunjung yang sering datang cukup satu baris di visitors; setiap
---    kunjungan menjadi baris baru di guest_book (VIS-0001 datang dua kali).
--- 6. Buku tamu adalah catatan keamanan: baris guest_book tidak dihapus,
+-- 5. Buku tamu adalah catatan keamanan: baris guest_book tidak dihapus,
 --    termasuk kunjungan yang batal. Tetapkan masa simpan (misalnya 2 tahun)
 --    lalu arsipkan atau anonimkan sesuai kebijakan data pribadi.
 -- ============================================================================

@@ -105,8 +105,6 @@ CREATE INDEX idx_holiday_type ON holiday(holiday_type);
 -- 5. Libur yang hanya berlaku di cabang tertentu (libur daerah) butuh kolom
 --    tambahan branch_code; tanpa kolom itu semua baris berlaku untuk semua
 --    cabang.
--- 6. Libur yang dibatalkan di-set is_active = FALSE, bukan dihapus, agar
---    perhitungan absensi bulan lalu yang sudah tutup tetap bisa diulang.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

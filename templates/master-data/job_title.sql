@@ -64,8 +64,7 @@ CREATE INDEX idx_job_title_department ON job_title(department_code);
 --   grade           : golongan dalam struktur upah, 1 (terendah) sampai 20;
 --                     jabatan dengan level sama bisa berbeda grade
 --   department_code : departemen tempat jabatan ini biasanya berada (kode dari
---                     master department); kosong untuk jabatan lintas
---                     departemen
+--                     master department)
 --   min_salary      : batas bawah gaji pokok bulanan jabatan ini, tidak boleh
 --                     di bawah upah minimum (UMP/UMK) lokasi kerja
 --   max_salary      : batas atas gaji pokok bulanan; gaji di atas ini
@@ -110,11 +109,6 @@ CREATE INDEX idx_job_title_department ON job_title(department_code);
 -- 4. job_title_code disimpan sebagai teks di employee; jangan mengganti kode
 --    yang sudah dipakai. Jabatan yang dihapus dari struktur cukup diberi
 --    is_active = FALSE.
--- 5. idx_job_title_level_grade melayani laporan struktur upah yang diurutkan
---    per level dan grade serta pencarian approver berdasarkan level.
--- 6. Tunjangan jabatan (tunjangan tetap per jabatan) sebaiknya disimpan di
---    tabel komponen gaji terpisah, bukan sebagai kolom di sini, karena
---    komponennya berbeda antar perusahaan.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -47,13 +47,10 @@ CREATE INDEX idx_language_locale ON language(locale_code);
 -- ============================================================================
 --
 -- Penjelasan kolom utama:
---   language_code : kode bahasa ISO 639-1, dua huruf kecil (id, en, ms),
---                   unik; dipakai email_template.language_code dan kolom
---                   bahasa di tabel terjemahan
+--   language_code : kode bahasa ISO 639-1, dua huruf kecil (id, en, ms), unik
 --   language_name : nama bahasa untuk pilihan bahasa di halaman profil user
 --   locale_code   : locale default bahasa ini menurut BCP 47 (bahasa-NEGARA,
---                   id-ID, en-US); menentukan format angka, mata uang dan
---                   nama bulan saat dokumen dicetak
+--                   id-ID, en-US)
 --   date_format   : pola tanggal untuk tampilan dan cetakan (DD/MM/YYYY);
 --                   penyimpanan di database tetap tipe DATE, bukan teks
 --   is_default    : bahasa yang dipakai bila user atau customer belum memilih
@@ -105,12 +102,6 @@ CREATE INDEX idx_language_locale ON language(locale_code);
 -- 6. Sebelum user login, locale dari header Accept-Language browser (id-ID,
 --    en-GB) dicocokkan ke locale_code lewat idx_language_locale; bila tidak
 --    ada yang sama, dua huruf pertamanya dicocokkan ke language_code.
--- 7. Bahasa yang ditulis dari kanan ke kiri (Arab, Ibrani) butuh kolom
---    tambahan text_direction ('ltr', 'rtl') dan tata letak cetak sendiri;
---    tambahkan kolom itu hanya bila bahasa seperti itu benar-benar didukung.
--- 8. Saat menambah bahasa baru, lengkapi dulu terjemahan teks wajib (menu,
---    pesan error, template email), baru set is_active = TRUE; selama itu
---    bahasa tetap nonaktif seperti baris ja di atas.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

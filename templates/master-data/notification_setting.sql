@@ -70,9 +70,7 @@ CREATE INDEX idx_notification_event ON notification_setting(event_code);
 -- ============================================================================
 --
 -- Penjelasan kolom utama:
---   user_account_id : akun yang memiliki preferensi; bersama event_code dan
---                     channel membentuk kunci unik, sehingga satu user punya
---                     paling banyak satu baris per event per kanal
+--   user_account_id : akun yang memiliki preferensi
 --   event_code      : kode event aplikasi, huruf kecil dengan titik
 --                     (<objek>.<kejadian>, quotation.accepted)
 --   channel         : kanal pengiriman: in_app (lonceng di aplikasi),
@@ -132,17 +130,12 @@ CREATE INDEX idx_notification_event ON notification_setting(event_code);
 -- 3. Preferensi bukan hak akses: user yang mengaktifkan approval.requested
 --    tetap hanya menerima permintaan persetujuan yang memang ditujukan
 --    kepadanya.
--- 4. Kanal sms dan whatsapp butuh nomor telepon yang sudah diverifikasi dan
---    persetujuan user, serta berbiaya per pesan; batasi event yang boleh
---    memakai kanal ini.
--- 5. Job digest harian mengambil notifikasi yang tertunda sejak
+-- 4. Job digest harian mengambil notifikasi yang tertunda sejak
 --    last_sent_at, mengirim satu rangkuman per user per kanal, lalu
 --    memperbarui last_sent_at dalam transaksi yang sama.
--- 6. Karena ON DELETE CASCADE, menghapus user_account ikut menghapus semua
+-- 5. Karena ON DELETE CASCADE, menghapus user_account ikut menghapus semua
 --    preferensinya tanpa error; akun karyawan yang keluar sebaiknya
 --    dinonaktifkan saja agar riwayatnya tetap utuh.
--- 7. Nama constraint dan index tabel ini memakai bentuk pendek
---    notification (fk_notification_user_account, idx_notification_event).
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -58,8 +58,7 @@ CREATE INDEX idx_payment_method_type ON payment_method(method_type);
 --   payment_method_code : kode metode pembayaran (CASH, TRF-BCA, QRIS), unik;
 --                         tampil di tombol kasir dan di laporan penerimaan
 --   method_type         : jenis: cash, bank_transfer, debit_card, credit_card,
---                         qris atau e_wallet; menentukan data tambahan yang
---                         diminta aplikasi
+--                         qris atau e_wallet
 --   bank_code           : bank penerima dana (kode dari master bank, tanpa
 --                         foreign key); kosong untuk tunai
 --   account_code        : akun kas/bank di chart_of_accounts yang bertambah
@@ -116,8 +115,6 @@ CREATE INDEX idx_payment_method_type ON payment_method(method_type);
 --    perbarui saat ketentuan berubah.
 -- 5. fee_percent hanya perkiraan untuk laporan; biaya sebenarnya diambil dari
 --    laporan settlement bank dan bisa berbeda per jenis kartu.
--- 6. Kasir dengan shift tertutup hanya menghitung uang fisik untuk method_type
---    cash; metode lain direkonsiliasi dengan laporan EDC atau mutasi bank.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -201,9 +201,7 @@ CREATE INDEX idx_product_updated_at ON product(updated_at);
 --    min_stock untuk product_type = 'service' (satuan JAM atau PCS).
 -- 7. Mengganti base_uom_id setelah ada stok mengacaukan saldo; kunci kolom
 --    ini di aplikasi begitu produk pernah bertransaksi.
--- 8. image_url menyimpan URL object storage, bukan file gambar; batasi
---    ukuran dan jenis file saat upload.
--- 9. idx_product_updated_at melayani sinkronisasi katalog ke terminal POS
+-- 8. idx_product_updated_at melayani sinkronisasi katalog ke terminal POS
 --    dan marketplace: ambil produk dengan updated_at setelah sinkronisasi
 --    terakhir, karena itu aplikasi wajib mengisi updated_at setiap update.
 -- ============================================================================

@@ -77,8 +77,7 @@ CREATE INDEX idx_province_name ON province(province_name);
 --                   foreign key ke city agar province bisa di-seed sebelum
 --                   city
 --   island_group  : kelompok pulau untuk laporan per wilayah, salah satu nilai
---                   di chk_province_island_group; boleh kosong untuk provinsi
---                   di luar Indonesia
+--                   di chk_province_island_group
 --   is_active     : FALSE menyembunyikan provinsi dari pilihan alamat baru
 --                   tanpa menghapus alamat lama yang memakainya
 --
@@ -128,8 +127,6 @@ CREATE INDEX idx_province_name ON province(province_name);
 --    terstruktur.
 -- 5. capital_city sengaja berupa teks. Bila aplikasi perlu tautan ke kota,
 --    buat kolom capital_city_id di versi tabel Anda setelah city tersedia.
--- 6. Nama provinsi dalam bahasa lain disimpan di tabel terjemahan per
---    language_code, bukan di kolom province_name.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -47,8 +47,7 @@ CREATE INDEX idx_religion_sort_order ON religion(sort_order);
 --
 -- Penjelasan kolom utama:
 --   religion_code    : kode agama, unik, huruf besar tanpa spasi (ISLAM,
---                      KRISTEN); kode ini yang disimpan di data karyawan atau
---                      customer dan dipakai di file impor/ekspor
+--                      KRISTEN)
 --   religion_name    : nama yang tampil di form dan laporan; ejaan mengikuti
 --                      dokumen kependudukan (Khonghucu, bukan Konghucu)
 --   thr_holiday_name : hari raya keagamaan yang menjadi patokan Tunjangan
@@ -111,8 +110,6 @@ CREATE INDEX idx_religion_sort_order ON religion(sort_order);
 -- 4. Tanggal hari raya berubah tiap tahun (kalender hijriah, saka, lunar);
 --    jangan menyimpan tanggal di tabel ini. Tanggal diambil dari master
 --    holiday tahun berjalan berdasarkan nama hari raya.
--- 5. Untuk aplikasi multi-bahasa, terjemahan religion_name disimpan di tabel
---    terjemahan per language_code; religion_code tetap sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -48,9 +48,7 @@ CREATE INDEX idx_role_name ON role(role_name);
 -- ============================================================================
 --
 -- Penjelasan kolom utama:
---   role_code      : kode role huruf besar (ADMIN, SALES), unik; user_account
---                    menyimpan kode ini sebagai role_code dan kode program
---                    memeriksa kode ini, bukan nama role
+--   role_code      : kode role huruf besar (ADMIN, SALES), unik
 --   role_name      : nama role untuk tampilan di layar pengaturan pengguna
 --   description    : ruang lingkup role: menu dan dokumen yang boleh diakses
 --   is_system_role : TRUE untuk role yang dibuat saat instalasi dan dipakai
@@ -100,9 +98,7 @@ CREATE INDEX idx_role_name ON role(role_name);
 -- 4. Pisahkan tugas yang saling mengawasi (segregation of duties): pembuat
 --    dokumen pembayaran (FINANCE) dan penyetujunya sebaiknya role berbeda, dan
 --    kasir tidak memegang role yang bisa mengubah stok.
--- 5. Perubahan role dan hak akses dicatat di audit_log (siapa, kapan, sebelum
---    dan sesudah); audit hak akses dilakukan berkala, misalnya tiap semester.
--- 6. Untuk pembatasan per cabang (kasir hanya melihat cabangnya), simpan
+-- 5. Untuk pembatasan per cabang (kasir hanya melihat cabangnya), simpan
 --    cakupan data di akun atau di tabel user_branch, bukan dengan membuat role
 --    per cabang.
 -- ============================================================================

@@ -119,9 +119,6 @@ CREATE INDEX idx_status_master_group ON status_master(status_group);
 --    sama tetap diperiksa di service saat menyimpan, jangan hanya di UI.
 -- 5. Status yang tidak dipakai lagi cukup dinonaktifkan (is_active = FALSE)
 --    agar dokumen lama dengan status itu tetap tampil dengan labelnya.
--- 6. Cache isi tabel ini di aplikasi (jumlah barisnya kecil) dan muat ulang
---    saat ada perubahan; jangan JOIN ke status_master di setiap query daftar
---    dokumen.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -134,14 +134,12 @@ CREATE INDEX idx_supplier_npwp ON supplier(npwp);
 --    rekening baru): wajibkan persetujuan kedua dan konfirmasi langsung ke
 --    supplier sebelum bank_account_number diubah, dan catat perubahannya di
 --    audit_log.
--- 3. Utang ke supplier tidak disimpan di sini; hitung dari purchase_invoice
---    yang belum lunas.
--- 4. city_code, country_code, currency_code dan bank_code adalah kode tanpa
+-- 3. city_code, country_code, currency_code dan bank_code adalah kode tanpa
 --    foreign key; aplikasi memvalidasinya terhadap master masing-masing.
--- 5. Bila satu supplier punya beberapa rekening atau beberapa alamat gudang,
+-- 4. Bila satu supplier punya beberapa rekening atau beberapa alamat gudang,
 --    pindahkan ke tabel supplier_bank_account dan supplier_address; kolom di
 --    sini menjadi rekening dan alamat utama.
--- 6. Supplier jasa yang bukan PKP tetap wajib punya NPWP: tanpa NPWP, tarif
+-- 5. Supplier jasa yang bukan PKP tetap wajib punya NPWP: tanpa NPWP, tarif
 --    PPh 23 yang dipotong menjadi dua kali lipat (4%).
 -- ============================================================================
 -- END OF EXAMPLE DATA

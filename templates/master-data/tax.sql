@@ -56,8 +56,7 @@ CREATE INDEX idx_tax_effective_date ON tax(effective_date);
 --
 -- Penjelasan kolom utama:
 --   tax_code              : kode pajak yang dipilih di dokumen (PPN11, PPH23),
---                           unik; item faktur menyimpan kode ini di kolom
---                           tax_code tanpa foreign key
+--                           unik
 --   tax_type              : jenis pajak menurut undang-undang: ppn, ppnbm,
 --                           pph21, pph22, pph23, pph4_2 (PPh Final Pasal 4
 --                           ayat 2) atau pph26
@@ -118,11 +117,9 @@ CREATE INDEX idx_tax_effective_date ON tax(effective_date);
 -- 4. PPh 21 tidak dihitung dari kolom rate: tarif efektif rata-rata (TER)
 --    bergantung pada status PTKP dan penghasilan bruto, dihitung modul payroll
 --    dari tabel TER tersendiri.
--- 5. Hanya satu kode per tax_type yang sebaiknya menjadi default di aplikasi;
---    simpan pilihan default di app_setting, bukan sebagai kolom di sini.
--- 6. Kode tax_code disimpan di dokumen tanpa foreign key; jangan hapus kode
+-- 5. Kode tax_code disimpan di dokumen tanpa foreign key; jangan hapus kode
 --    yang pernah dipakai, set is_active = FALSE.
--- 7. Akun pajak ditulis sebagai kode chart_of_accounts tanpa foreign key agar
+-- 6. Akun pajak ditulis sebagai kode chart_of_accounts tanpa foreign key agar
 --    master pajak bisa di-seed sebelum bagan akun; aplikasi memvalidasi
 --    kodenya saat posting jurnal.
 -- ============================================================================

@@ -114,12 +114,8 @@ CREATE INDEX idx_uom_type ON uom(uom_type);
 --    yang sudah terpakai tidak bisa dihapus. Set is_active = FALSE.
 -- 5. Seed satuan dasar lebih dulu (urutan: uom sebelum product), karena
 --    product.base_uom_id wajib diisi.
--- 6. Untuk integrasi e-Faktur atau marketplace, petakan uom_code ke kode
---    satuan pihak luar di tabel mapping terpisah, bukan dengan mengganti kode.
--- 7. Konversi hanya sah antar satuan dengan uom_type yang sama (KG ke gram,
+-- 6. Konversi hanya sah antar satuan dengan uom_type yang sama (KG ke gram,
 --    BOX ke PCS); aplikasi menolak konversi KG ke LTR walau angkanya ada.
--- 8. Satuan jasa (JAM) dipakai untuk produk bertipe service yang tidak
---    memiliki stok; qty-nya tetap disimpan dengan 2 desimal (1.50 jam).
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

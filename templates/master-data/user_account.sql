@@ -61,8 +61,7 @@ CREATE INDEX idx_user_account_last_login ON user_account(last_login_at);
 --
 -- Penjelasan kolom utama:
 --   username             : nama login huruf kecil (format nama.depan untuk
---                          karyawan), unik; juga tercatat di kolom created_by
---                          dan updated_by semua tabel
+--                          karyawan), unik
 --   email                : email kerja untuk reset password dan notifikasi,
 --                          unik
 --   password_hash        : hasil hash password dengan algoritme lambat
@@ -140,9 +139,6 @@ CREATE INDEX idx_user_account_last_login ON user_account(last_login_at);
 -- 6. Penguncian: setelah 5 kali gagal berturut-turut, isi locked_until = waktu
 --    sekarang + 15 menit; pesan error login tidak membedakan username salah
 --    dan password salah.
--- 7. Satu akun satu role di template ini. Bila seorang pengguna perlu beberapa
---    role, pindahkan role_code ke tabel user_role (user_account_id,
---    role_code).
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

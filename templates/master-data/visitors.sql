@@ -121,14 +121,9 @@ CREATE INDEX idx_visitors_phone ON visitors(phone);
 --    (guest_book.visitor_id memakai ON DELETE RESTRICT); set
 --    is_active = FALSE, atau anonimkan nama dan nomor identitasnya bila ada
 --    permintaan penghapusan data pribadi.
--- 6. Nama tabel memakai bentuk jamak (visitors) dan primary key visitor_id;
---    tabel lain menyebutnya visitor_id, bukan visitors_id.
--- 7. QR undangan berisi token acak yang dipetakan ke kunjungan, bukan
+-- 6. QR undangan berisi token acak yang dipetakan ke kunjungan, bukan
 --    visitor_code atau NIK, agar kode yang bocor tidak membuka data pribadi
 --    tamu dan tidak bisa ditebak untuk tamu lain.
--- 8. Foto wajah atau foto KTP (bila diambil saat check-in) disimpan di
---    object storage terenkripsi dengan masa simpan yang sama, bukan sebagai
---    kolom di tabel ini.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

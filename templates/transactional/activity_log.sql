@@ -55,8 +55,7 @@ CREATE INDEX idx_activity_log_created_at ON activity_log(created_at);
 --                   update, delete, export (unduh Excel/CSV/PDF) dan print
 --                   (cetak ke printer atau PDF)
 --   module_name   : modul atau menu aplikasi (sales, purchasing, inventory,
---                   finance, pos, hr); dipakai untuk laporan menu yang paling
---                   sering dibuka
+--                   finance, pos, hr)
 --   page_url      : path halaman atau endpoint API tanpa query string yang
 --                   memuat data pribadi
 --   record_label  : nomor dokumen atau kode master yang dibuka
@@ -113,9 +112,7 @@ CREATE INDEX idx_activity_log_created_at ON activity_log(created_at);
 --    diterima, tetapi export dan print sebaiknya ditulis sinkron.
 -- 4. Jangan simpan data pribadi (NIK, nomor telepon, isi dokumen) di page_url
 --    atau description; cukup kode dokumen dan filter yang dipakai.
--- 5. Laporan yang umum: menu yang paling sering dibuka per bulan, siapa yang
---    export data customer, dan aktivitas satu sesi (WHERE session_id = ...).
--- 6. Volume tabel ini paling besar di antara tabel log: partisi per bulan pada
+-- 5. Volume tabel ini paling besar di antara tabel log: partisi per bulan pada
 --    created_at dan simpan detail view cukup 90 hari, sedangkan export dan
 --    print disimpan lebih lama sesuai kebijakan keamanan data.
 -- ============================================================================

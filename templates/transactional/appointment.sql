@@ -94,9 +94,7 @@ CREATE INDEX idx_appointment_room_at ON appointment(room_code, appointment_at);
 --                        di salon atau kantor)
 --   staff_employee_id  : staf, dokter atau terapis yang melayani; kosong bila
 --                        belum dibagikan
---   service_name       : layanan yang dipesan (konsultasi, perawatan, servis);
---                        klinik dan salon biasanya mengambilnya dari daftar
---                        layanan
+--   service_name       : layanan yang dipesan (konsultasi, perawatan, servis)
 --   room_code          : ruang praktik, ruang meeting atau meja layanan;
 --                        kosong untuk kunjungan ke lokasi customer
 --   booking_channel    : kanal pemesanan: walk_in, phone, whatsapp, website
@@ -163,8 +161,6 @@ CREATE INDEX idx_appointment_room_at ON appointment(room_code, appointment_at);
 -- 5. Untuk klinik, customer_id menunjuk pasien, staff_employee_id dokter atau
 --    perawat, service_name poli atau tindakan, dan data medis disimpan di
 --    tabel rekam medis terpisah, bukan di notes.
--- 6. Layanan yang berbayar ditagih lewat sales_invoice atau kasir
---    (pos_transaction) setelah status completed.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

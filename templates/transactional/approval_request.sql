@@ -130,8 +130,7 @@ CREATE INDEX idx_approval_step_status_due ON approval_step(status, due_at);
 --                                  unik
 --   requester_employee_id        : karyawan yang mengajukan dokumen
 --   document_type_id             : jenis dokumen dari master document_type
---                                  (PO, LV, EXP, ...); menentukan matriks
---                                  approval yang dipakai
+--                                  (PO, LV, EXP, ...)
 --   document_id, document_number : id dan nomor dokumen yang dimintakan
 --                                  persetujuan; nomor disimpan agar daftar
 --                                  approval bisa dibaca tanpa join ke banyak

@@ -82,9 +82,7 @@ CREATE INDEX idx_asset_assignment_expected_return ON asset_assignment(expected_r
 -- ============================================================================
 --
 -- Penjelasan kolom utama:
---   assignment_number    : nomor serah terima, format AAS-YYYYMM-NNNN, unik;
---                          dicetak di berita acara serah terima (BAST) yang
---                          ditandatangani kedua pihak
+--   assignment_number    : nomor serah terima, format AAS-YYYYMM-NNNN, unik
 --   assigned_date        : tanggal aset diserahkan ke karyawan
 --   expected_return_date : rencana tanggal kembali untuk peminjaman sementara
 --                          (kendaraan, proyektor); kosong untuk aset kerja
@@ -156,9 +154,6 @@ CREATE INDEX idx_asset_assignment_expected_return ON asset_assignment(expected_r
 -- 5. Laporan clearance karyawan yang keluar memakai
 --    idx_asset_assignment_employee_status: semua baris karyawan itu harus
 --    returned atau lost sebelum status karyawan dinonaktifkan.
--- 6. Simpan file BAST yang sudah ditandatangani di sistem dokumen dan rujuk
---    dengan assignment_number; bila perlu, tambahkan kolom URL dokumen di
---    tabel ini.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -84,9 +84,7 @@ CREATE INDEX idx_asset_depreciation_journal ON asset_depreciation(journal_number
 -- Penjelasan kolom utama:
 --   asset_id                 : aset yang disusutkan; metode, umur manfaat dan
 --                              nilai residu dibaca dari master asset
---   fiscal_period_id         : periode fiskal (bulan) penyusutan; satu baris
---                              per aset per periode
---                              (uq_asset_depreciation_period)
+--   fiscal_period_id         : periode fiskal (bulan) penyusutan
 --   account_code             : akun beban penyusutan yang didebit (6-1400
 --                              Beban Penyusutan)
 --   accumulated_account_code : akun akumulasi penyusutan yang dikredit (1-2190
@@ -169,9 +167,6 @@ CREATE INDEX idx_asset_depreciation_journal ON asset_depreciation(journal_number
 -- 6. Aset yang dijual atau dihapus di tengah tahun berhenti disusutkan mulai
 --    periode berikutnya; nilai buku terakhir menjadi dasar laba/rugi pelepasan
 --    aset.
--- 7. Di COA sungguhan, akun akumulasi biasanya dipisah per kelompok aset
---    (peralatan, mesin, kendaraan); contoh ini memakai 1-2190 untuk semua aset
---    karena hanya akun itu yang ada di contoh chart_of_accounts.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -122,9 +122,7 @@ CREATE INDEX idx_asset_maintenance_item_type ON asset_maintenance_item(item_type
 -- ============================================================================
 --
 -- Penjelasan kolom utama asset_maintenance:
---   maintenance_number  : nomor perawatan, format AMT-YYYYMM-NNNN, unik;
---                         dipakai sebagai nomor work order ke vendor atau
---                         teknisi
+--   maintenance_number  : nomor perawatan, format AMT-YYYYMM-NNNN, unik
 --   scheduled_date      : tanggal rencana pekerjaan (default hari ini untuk
 --                         perbaikan mendadak)
 --   completed_date      : tanggal pekerjaan selesai; kosong sampai status
@@ -137,8 +135,7 @@ CREATE INDEX idx_asset_maintenance_item_type ON asset_maintenance_item(item_type
 --                         kerusakan), inspection (pemeriksaan, uji KIR),
 --                         calibration (kalibrasi alat ukur)
 --   meter_reading       : pembacaan meter saat servis: kilometer untuk
---                         kendaraan, jam operasi untuk mesin; kosong bila aset
---                         tidak punya meter
+--                         kendaraan, jam operasi untuk mesin
 --   problem_description : keluhan atau kerusakan yang dilaporkan
 --   work_performed      : pekerjaan yang benar-benar dilakukan, diisi saat
 --                         selesai
@@ -146,7 +143,6 @@ CREATE INDEX idx_asset_maintenance_item_type ON asset_maintenance_item(item_type
 --                         perawatan
 --
 -- Penjelasan kolom utama asset_maintenance_item:
---   line_no    : nomor urut baris, unik dalam satu perawatan
 --   item_type  : part (suku cadang), labor (jam kerja teknisi), service (jasa
 --                vendor borongan), consumable (oli, pelumas, bahan habis
 --                pakai)
@@ -225,9 +221,7 @@ CREATE INDEX idx_asset_maintenance_item_type ON asset_maintenance_item(item_type
 -- 5. Job harian membaca idx_asset_maintenance_next_service untuk membuat
 --    jadwal preventive berikutnya (status scheduled) beberapa hari sebelum
 --    next_service_date.
--- 6. Aset yang sedang in_progress sebaiknya tidak diserahkan ke karyawan lain
---    (asset_assignment); cek status perawatan sebelum serah terima.
--- 7. Untuk suku cadang yang diambil dari gudang sendiri, buat stock_outbound
+-- 6. Untuk suku cadang yang diambil dari gudang sendiri, buat stock_outbound
 --    dan salin harga pokoknya ke unit_cost, agar stok dan biaya perawatan
 --    tetap cocok.
 -- ============================================================================

@@ -153,8 +153,6 @@ CREATE INDEX idx_attendance_shift_date ON attendance(shift_code, attendance_date
 --    konfigurasi dan konversikan saat impor.
 -- 6. Koreksi manual (check_in_source = manual) wajib menyebut alasan di notes
 --    dan dicatat di audit_log karena memengaruhi gaji.
--- 7. Karyawan yang sudah punya data absensi tidak bisa dihapus (ON DELETE
---    RESTRICT); nonaktifkan dengan is_active = FALSE saat karyawan keluar.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -125,13 +125,10 @@ CREATE INDEX idx_audit_log_created_by ON audit_log(created_by);
 -- 4. Jangan simpan nilai rahasia di old_values/new_values: kolom
 --    password_hash, token dan PIN dikeluarkan dari JSONB atau diganti "***"
 --    sebelum log ditulis.
--- 5. Untuk update cukup simpan kolom yang berubah; kolom updated_at dan
---    updated_by tidak perlu ikut dicatat karena sudah tercermin di created_at
---    dan created_by log.
--- 6. Tabel ini tumbuh cepat: partisi per bulan berdasarkan created_at
+-- 5. Tabel ini tumbuh cepat: partisi per bulan berdasarkan created_at
 --    (PARTITION BY RANGE) dan pindahkan partisi lama ke arsip sesuai masa
 --    retensi dokumen keuangan (10 tahun untuk dokumen pajak).
--- 7. Pencarian riwayat satu record memakai idx_audit_log_record (table_name,
+-- 6. Pencarian riwayat satu record memakai idx_audit_log_record (table_name,
 --    record_id); bila perlu mencari isi JSONB, tambahkan index GIN pada
 --    new_values sesuai kebutuhan.
 -- ============================================================================

@@ -229,10 +229,7 @@ CREATE INDEX idx_bank_reconciliation_item_book_ref ON bank_reconciliation_item(b
 --    melibatkan dua kolom; validasi di aplikasi. Pencocokan otomatis memakai
 --    nilai dan tanggal (selisih tanggal maksimal 3 hari) lalu dikonfirmasi
 --    staf finance.
--- 5. Satu rekening sebaiknya hanya punya satu rekonsiliasi per statement_date;
---    periksa di aplikasi sebelum membuat header baru. Rekonsiliasi bulan
---    berikutnya baru boleh dibuat setelah bulan sebelumnya approved.
--- 6. Rekonsiliasi approved tidak dihapus atau diubah; koreksi dibuat lewat
+-- 5. Rekonsiliasi approved tidak dihapus atau diubah; koreksi dibuat lewat
 --    rekonsiliasi bulan berikutnya. Menghapus header draft ikut menghapus
 --    itemnya karena fk_bank_reconciliation_item_header memakai ON DELETE
 --    CASCADE.

@@ -130,7 +130,6 @@ CREATE INDEX idx_bom_item_uom ON bom_item(uom_id);
 --                          biaya bahan standar per satu produk jadi
 --
 -- Penjelasan kolom utama bom_item:
---   line_no              : nomor urut komponen, unik dalam satu BOM
 --   component_product_id : bahan baku atau komponen (biasanya product_type
 --                          raw_material); tidak boleh sama dengan product_id
 --                          header
@@ -212,10 +211,7 @@ CREATE INDEX idx_bom_item_uom ON bom_item(uom_id);
 -- 5. Komponen yang juga barang setengah jadi boleh punya BOM sendiri (BOM
 --    bertingkat); aplikasi harus menolak siklus (produk A memakai B yang
 --    memakai A).
--- 6. Biaya tenaga kerja dan overhead tidak termasuk standard_cost di template
---    ini; tambahkan tabel routing atau tarif overhead bila perusahaan
---    menghitung HPP penuh.
--- 7. Penomoran BOM-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
+-- 6. Penomoran BOM-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
 --    (SELECT ... FOR UPDATE).
 -- ============================================================================
 -- END OF EXAMPLE DATA

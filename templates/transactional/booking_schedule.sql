@@ -155,8 +155,6 @@ CREATE INDEX idx_booking_schedule_type_date ON booking_schedule(resource_type, b
 -- 5. Booking berbayar ditagih lewat sales_invoice atau dibayar di kasir
 --    (pos_transaction); simpan nomor tagihan di notes bila perlu menelusuri
 --    pembayaran.
--- 6. Untuk booking berulang (rapat setiap Senin), aplikasi membuat satu baris
---    per tanggal agar setiap slot bisa dibatalkan sendiri-sendiri.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

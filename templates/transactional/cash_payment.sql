@@ -124,11 +124,9 @@ CREATE INDEX idx_cash_payment_item_account ON cash_payment_item(account_code);
 --
 -- Penjelasan kolom utama cash_payment:
 --   payment_number      : nomor bukti kas/bank keluar, format PAY-YYYYMM-NNNN,
---                         unik; dibuat aplikasi saat pembayaran pertama kali
---                         disimpan
+--                         unik
 --   payment_date        : tanggal uang keluar (tanggal transfer atau tanggal
---                         kas dibayarkan); menentukan periode akuntansi
---                         jurnalnya
+--                         kas dibayarkan)
 --   supplier_id         : supplier yang dibayar; kosong untuk reimbursement
 --                         karyawan, setoran pajak atau biaya tanpa supplier
 --                         terdaftar
@@ -137,8 +135,7 @@ CREATE INDEX idx_cash_payment_item_account ON cash_payment_item(account_code);
 --   reference_number    : nomor referensi transfer, nomor cek/giro atau nomor
 --                         bukti setor; kosong untuk pembayaran tunai
 --   account_code        : akun kas/bank yang dikredit (1-1100 Kas, 1-1200 Bank
---                         BCA, 1-1210 Bank Mandiri); saldo akun ini harus cukup
---                         saat posting
+--                         BCA, 1-1210 Bank Mandiri)
 --   currency_code       : mata uang pembayaran (kode dari master currency);
 --                         exchange_rate = kurs ke IDR pada payment_date, 1
 --                         untuk IDR
@@ -149,7 +146,6 @@ CREATE INDEX idx_cash_payment_item_account ON cash_payment_item(account_code);
 --                         created_by
 --
 -- Penjelasan kolom utama cash_payment_item:
---   line_no             : nomor urut alokasi, unik dalam satu pembayaran
 --   purchase_invoice_id : faktur pembelian yang dibayar baris ini; kosong bila
 --                         pembayaran tidak berkaitan dengan faktur
 --   account_code        : akun lawan yang didebit: 2-1100 Utang Usaha untuk
@@ -236,9 +232,7 @@ CREATE INDEX idx_cash_payment_item_account ON cash_payment_item(account_code);
 -- 6. Reimbursement karyawan (PAY-202605-0002) melunasi expense_claim: simpan
 --    nomor PAY di expense_claim.payment_number agar klaim bisa ditelusuri
 --    sampai ke mutasi bank.
--- 7. supplier dan payment_method yang sudah dipakai tidak bisa dihapus (ON
---    DELETE RESTRICT); nonaktifkan dengan is_active = FALSE.
--- 8. Penomoran PAY-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
+-- 7. Penomoran PAY-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
 --    (SELECT ... FOR UPDATE) agar dua pengguna tidak mendapat nomor yang sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA

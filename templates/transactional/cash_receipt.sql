@@ -123,8 +123,7 @@ CREATE INDEX idx_cash_receipt_item_account ON cash_receipt_item(account_code);
 --
 -- Penjelasan kolom utama cash_receipt:
 --   receipt_number    : nomor bukti kas/bank masuk, format RCV-YYYYMM-NNNN,
---                       unik; dibuat aplikasi saat penerimaan pertama kali
---                       disimpan
+--                       unik
 --   receipt_date      : tanggal uang diterima (tanggal mutasi di rekening koran
 --                       untuk transfer); menentukan periode akuntansi jurnalnya
 --   customer_id       : customer yang membayar; kosong untuk penerimaan di luar
@@ -143,7 +142,6 @@ CREATE INDEX idx_cash_receipt_item_account ON cash_receipt_item(account_code);
 --                       diterima, dalam currency_code
 --
 -- Penjelasan kolom utama cash_receipt_item:
---   line_no           : nomor urut alokasi, unik dalam satu penerimaan
 --   sales_invoice_id  : faktur penjualan yang dilunasi baris ini; kosong bila
 --                       penerimaan tidak berkaitan dengan faktur
 --   account_code      : akun lawan yang dikredit: 1-1300 Piutang Usaha untuk
@@ -234,9 +232,7 @@ CREATE INDEX idx_cash_receipt_item_account ON cash_receipt_item(account_code);
 -- 6. Untuk mata uang asing, simpan amount dalam currency_code dan hitung nilai
 --    rupiah dengan exchange_rate; selisih kurs terhadap kurs faktur dijurnal
 --    sebagai laba/rugi selisih kurs.
--- 7. customer dan payment_method yang sudah dipakai tidak bisa dihapus (ON
---    DELETE RESTRICT); nonaktifkan dengan is_active = FALSE.
--- 8. Penomoran RCV-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
+-- 7. Penomoran RCV-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
 --    (SELECT ... FOR UPDATE) agar dua kasir tidak mendapat nomor yang sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA

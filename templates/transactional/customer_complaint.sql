@@ -140,14 +140,11 @@ CREATE INDEX idx_customer_complaint_item_next_action ON customer_complaint_item(
 --                          due_date untuk laporan ketepatan SLA
 --
 -- Penjelasan kolom utama customer_complaint_item:
---   line_no           : urutan tindak lanjut dalam satu keluhan
 --   action_date       : tanggal tindakan dilakukan
 --   action_taken      : apa yang dilakukan petugas (telepon, kirim pengganti,
 --                       koreksi faktur)
 --   customer_response : tanggapan atau hasil dari sisi customer
---   next_action_date  : jadwal tindak lanjut berikutnya; dipakai sebagai
---                       pengingat harian. Kosong bila tidak ada tindakan
---                       lanjutan
+--   next_action_date  : jadwal tindak lanjut berikutnya
 --
 -- Status workflow (header):
 --   open        → keluhan dicatat, belum ada tindakan
@@ -213,16 +210,11 @@ CREATE INDEX idx_customer_complaint_item_next_action ON customer_complaint_item(
 --    riwayat penanganan terbaca utuh. Hapus keluhan hanya bila salah input;
 --    tindak lanjutnya ikut terhapus karena fk_customer_complaint_item_header
 --    memakai ON DELETE CASCADE.
--- 4. line_no dibuat aplikasi berurutan mulai 1 (MAX(line_no) + 1 dalam satu
---    keluhan); uq_customer_complaint_item_line mencegah nomor ganda.
--- 5. Penggantian barang, retur dan nota kredit tidak dicatat di tabel ini:
+-- 4. Penggantian barang, retur dan nota kredit tidak dicatat di tabel ini:
 --    buat dokumennya (sales_return) dan sebutkan nomornya di action_taken.
--- 6. Laporan SLA: persentase keluhan dengan resolved_at <= due_date per bulan
+-- 5. Laporan SLA: persentase keluhan dengan resolved_at <= due_date per bulan
 --    dan per complaint_type; keluhan open atau in_progress yang due_date-nya
 --    lewat ditampilkan di dashboard (idx_customer_complaint_status_due).
--- 7. customer, sales_invoice dan employee yang dipakai keluhan tidak bisa
---    dihapus (ON DELETE RESTRICT); bila karyawan keluar, pindahkan keluhan
---    terbukanya ke petugas lain lebih dulu.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

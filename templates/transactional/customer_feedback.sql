@@ -84,13 +84,10 @@ CREATE INDEX idx_customer_feedback_source_date ON customer_feedback(source_type,
 --   rating                : kepuasan 1 (sangat tidak puas) sampai 5 (sangat
 --                           puas); dasar CSAT
 --   nps_score             : jawaban "seberapa mungkin Anda merekomendasikan
---                           kami" 0 - 10; kosong bila pertanyaan NPS tidak
---                           diajukan
+--                           kami" 0 - 10
 --   comment               : komentar bebas dari customer, disimpan apa adanya
 --   is_follow_up_required : TRUE bila feedback perlu ditindaklanjuti (rating
---                           <= 2 atau komentar berisi keluhan); tim layanan
---                           membuat customer_complaint atau service_ticket
---                           dari sini
+--                           <= 2 atau komentar berisi keluhan)
 --
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):

@@ -158,7 +158,6 @@ CREATE INDEX idx_delivery_order_item_batch ON delivery_order_item(batch_number);
 --                      (POD)
 --
 -- Penjelasan kolom utama delivery_order_item:
---   line_no             : nomor urut baris, unik dalam satu surat jalan
 --   sales_order_item_id : baris pesanan yang dipenuhi; kosong untuk barang di
 --                         luar pesanan
 --   quantity, uom_id    : jumlah dan satuan yang dikirim; satuan sama dengan
@@ -240,11 +239,9 @@ CREATE INDEX idx_delivery_order_item_batch ON delivery_order_item(batch_number);
 --    membatalkan surat jalan.
 -- 4. Satu surat jalan hanya untuk satu sales order dan satu gudang; pesanan
 --    yang dipenuhi dari dua gudang dipecah menjadi dua surat jalan.
--- 5. delivered_at diisi dari tanda terima (POD) yang ditandatangani penerima;
---    simpan scan POD di modul dokumen dan catat nomornya di notes bila perlu.
--- 6. Indeks (warehouse_id, status) dipakai layar antrean gudang: daftar surat
+-- 5. Indeks (warehouse_id, status) dipakai layar antrean gudang: daftar surat
 --    jalan draft dan picked per gudang.
--- 7. Penomoran DO-YYYYMM-NNNN diambil dari counter per bulan yang dikunci agar
+-- 6. Penomoran DO-YYYYMM-NNNN diambil dari counter per bulan yang dikunci agar
 --    dua admin gudang tidak mendapat nomor yang sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA

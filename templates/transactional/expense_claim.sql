@@ -220,17 +220,13 @@ CREATE INDEX idx_expense_claim_item_receipt ON expense_claim_item(receipt_number
 -- 3. Penyetuju (approved_by) tidak boleh karyawan yang mengajukan; untuk klaim
 --    atasan sendiri (EXP-202605-0001) persetujuan naik ke level berikutnya
 --    lewat modul approval.
--- 4. Simpan foto nota di penyimpanan berkas dan tautkan per item di aplikasi;
---    nota asli tetap diserahkan ke finance sebagai bukti pajak.
--- 5. Plafon per kategori (misalnya hotel maksimal per malam menurut jabatan)
+-- 4. Plafon per kategori (misalnya hotel maksimal per malam menurut jabatan)
 --    diperiksa aplikasi saat submitted; kelebihan plafon mengurangi
 --    approved_amount, bukan amount.
--- 6. Jurnal saat paid: debit akun beban tiap item sebesar amount yang
+-- 5. Jurnal saat paid: debit akun beban tiap item sebesar amount yang
 --    disetujui, kredit akun kas/bank dari cash_payment; account_id wajib terisi
 --    sebelum status approved.
--- 7. Karyawan dan akun yang sudah dipakai klaim tidak bisa dihapus (ON DELETE
---    RESTRICT); nonaktifkan dengan is_active = FALSE.
--- 8. Penomoran EXP-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
+-- 6. Penomoran EXP-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
 --    (SELECT ... FOR UPDATE).
 -- ============================================================================
 -- END OF EXAMPLE DATA

@@ -150,7 +150,6 @@ CREATE INDEX idx_goods_receipt_item_batch ON goods_receipt_item(batch_number);
 --                              posted_by = username yang memposting
 --
 -- Penjelasan kolom utama goods_receipt_item:
---   line_no                : nomor urut baris, unik dalam satu penerimaan
 --   purchase_order_item_id : baris PO yang dipenuhi; kosong untuk barang bonus
 --                            di luar PO
 --   received_quantity      : qty yang datang menurut hitungan fisik

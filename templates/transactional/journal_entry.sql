@@ -127,7 +127,6 @@ CREATE INDEX idx_journal_entry_item_cost_center ON journal_entry_item(cost_cente
 --   posted_by        : username yang memposting; kosong selama draft
 --
 -- Penjelasan kolom utama journal_entry_item:
---   line_no          : nomor urut baris, unik dalam satu jurnal
 --   account_id       : akun buku besar yang didebit atau dikredit; hanya akun
 --                      detail (bukan akun induk) yang boleh dipakai
 --   debit            : nilai debit dalam IDR; 0 bila baris ini baris kredit
@@ -210,9 +209,7 @@ CREATE INDEX idx_journal_entry_item_cost_center ON journal_entry_item(cost_cente
 -- 6. Periksa status periode fiskal (period_code) sebelum insert dan posting:
 --    periode closed atau locked menolak jurnal baru; jurnal penyesuaian sesudah
 --    tutup buku masuk ke periode terbuka berikutnya.
--- 7. Untuk transaksi mata uang asing, simpan nilai IDR di debit dan credit;
---    nilai valuta asal dan kursnya tetap di dokumen sumber.
--- 8. Penomoran JV-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
+-- 7. Penomoran JV-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
 --    (SELECT ... FOR UPDATE) karena banyak modul memposting jurnal bersamaan.
 -- ============================================================================
 -- END OF EXAMPLE DATA

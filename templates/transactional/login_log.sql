@@ -57,7 +57,7 @@ CREATE INDEX idx_login_log_created_at ON login_log(created_at);
 --   login_status   : hasil percobaan: success, failed, locked atau logout
 --   failure_reason : alasan gagal untuk failed dan locked: wrong_password,
 --                    unknown_user, inactive_account, otp_invalid,
---                    too_many_attempts; NULL untuk success dan logout
+--                    too_many_attempts
 --   session_id     : id sesi yang dibuat saat login berhasil; baris logout
 --                    memakai id yang sama sehingga lama sesi bisa dihitung
 --   ip_address     : alamat IP klien (IPv4 atau IPv6), wajib diisi
@@ -113,10 +113,7 @@ CREATE INDEX idx_login_log_created_at ON login_log(created_at);
 --    berturut-turut); tabel ini melengkapinya dengan penghitungan per
 --    ip_address (idx_login_log_ip_time) untuk menangkap serangan yang mencoba
 --    banyak username dari satu IP, lalu memblokir IP tersebut sementara.
--- 5. Status penguncian akun disimpan di user_account (failed_login_count,
---    locked_until); login_log adalah riwayatnya, bukan sumber status. Riwayat
---    per pengguna dibaca lewat idx_login_log_username_time.
--- 6. Simpan log login minimal satu tahun untuk kebutuhan audit keamanan;
+-- 5. Simpan log login minimal satu tahun untuk kebutuhan audit keamanan;
 --    partisi per bulan pada created_at memudahkan pembuangan data lama.
 -- ============================================================================
 -- END OF EXAMPLE DATA

@@ -225,8 +225,6 @@ CREATE INDEX idx_petty_cash_item_receipt ON petty_cash_item(receipt_number);
 --    menghapus itemnya karena fk_petty_cash_item_header memakai ON DELETE
 --    CASCADE; karyawan dan akun yang sudah dipakai tidak bisa dihapus
 --    (RESTRICT).
--- 7. Lakukan cash opname mendadak sesekali: jumlah uang fisik ditambah nota
---    yang belum diganti harus sama dengan float_amount.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

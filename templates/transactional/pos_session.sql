@@ -98,12 +98,9 @@ CREATE INDEX idx_pos_session_terminal_status ON pos_session(terminal_code, statu
 --                         shift
 --   terminal_code       : kode mesin kasir (POS-BDG-01); satu terminal hanya
 --                         boleh punya satu sesi open pada satu waktu
---   opening_cash        : modal awal (uang kembalian) yang diserahkan ke
---                         kasir; sama dengan mutasi opening_float di
---                         cash_drawer_movement
+--   opening_cash        : modal awal (uang kembalian) yang diserahkan ke kasir
 --   total_sales         : jumlah total_amount struk completed di sesi ini,
---                         semua metode bayar (tunai, QRIS, kartu); dasar
---                         laporan Z-report
+--                         semua metode bayar (tunai, QRIS, kartu)
 --   expected_cash       : kas yang seharusnya ada di laci = opening_cash +
 --                         penjualan tunai + cash_in - cash_out - bank_deposit
 --   closing_cash        : hasil hitung fisik uang di laci saat tutup shift;

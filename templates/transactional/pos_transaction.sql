@@ -138,9 +138,7 @@ CREATE INDEX idx_pos_transaction_item_uom ON pos_transaction_item(uom_id);
 -- ============================================================================
 --
 -- Penjelasan kolom utama pos_transaction:
---   receipt_number    : nomor struk, format POS-YYYYMM-NNNN, unik; dicetak di
---                       struk dan dipakai saat customer menukar atau
---                       mengembalikan barang
+--   receipt_number    : nomor struk, format POS-YYYYMM-NNNN, unik
 --   transaction_at    : waktu struk dibuat di terminal (WIB)
 --   pos_session_id    : sesi kasir (shift) tempat struk dibuat; cabang dan
 --                       kasir diambil dari sesi, tidak disalin ke struk
@@ -163,8 +161,6 @@ CREATE INDEX idx_pos_transaction_item_uom ON pos_transaction_item(uom_id);
 --                       voided dan refunded
 --
 -- Penjelasan kolom utama pos_transaction_item:
---   line_no          : nomor urut baris sesuai urutan scan, unik dalam satu
---                      struk
 --   quantity, uom_id : jumlah dan satuan jual; PCS untuk eceran, BOX untuk
 --                      grosir
 --   unit_price       : harga jual per satuan uom_id dari master product saat

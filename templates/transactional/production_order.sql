@@ -129,9 +129,7 @@ CREATE INDEX idx_production_order_item_uom ON production_order_item(uom_id);
 --   production_number    : nomor perintah produksi, format MO-YYYYMM-NNNN, unik
 --   bill_of_materials_id : BOM berstatus active yang dipakai; menentukan produk
 --                          jadi dan kebutuhan bahan
---   warehouse_id         : gudang penerima hasil produksi (barang jadi); bahan
---                          baku dikeluarkan dari gudang bahan dengan dokumen
---                          pengeluaran bahan (material issue)
+--   warehouse_id         : gudang penerima hasil produksi (barang jadi)
 --   planned_start_date   : rencana mulai; planned_end_date = rencana selesai
 --   actual_start_date    : tanggal produksi benar-benar dimulai;
 --                          actual_end_date = tanggal selesai, terisi saat

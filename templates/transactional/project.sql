@@ -244,9 +244,7 @@ CREATE INDEX idx_project_milestone_due_date ON project_milestone(due_date);
 -- 5. Milestone completed memicu pembuatan sales_invoice sebesar billing_amount
 --    ditambah PPN 11%; simpan nomor faktur di notes milestone atau tambahkan
 --    kolom nomor faktur bila penagihan diotomasi.
--- 6. Proyek completed atau cancelled menolak task dan timesheet baru; aplikasi
---    memeriksa status proyek sebelum menyimpan keduanya.
--- 7. Penomoran PRJ-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
+-- 6. Penomoran PRJ-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
 --    (SELECT ... FOR UPDATE); kode proyek tidak pernah diubah karena dipakai
 --    sebagai referensi di dokumen lain.
 -- ============================================================================

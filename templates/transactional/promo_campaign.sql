@@ -135,7 +135,6 @@ CREATE INDEX idx_promo_campaign_item_category ON promo_campaign_item(category_id
 --                          ini. NULL berarti tanpa batas anggaran
 --
 -- Penjelasan kolom utama promo_campaign_item:
---   line_no        : nomor urut aturan, unik dalam satu kampanye
 --   product_id     : produk tertentu yang diatur; diisi salah satu dari
 --                    product_id atau category_id
 --   category_id    : seluruh produk dalam satu kategori

@@ -167,7 +167,6 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 --                             yang mengurangi utang
 --
 -- Penjelasan kolom utama purchase_invoice_item:
---   line_no          : nomor urut baris, unik dalam satu faktur
 --   quantity, uom_id : qty dan satuan yang ditagih; harus cocok dengan qty
 --                      yang diterima di goods_receipt
 --   unit_price       : harga per satuan menurut faktur supplier, sebelum

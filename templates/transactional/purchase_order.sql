@@ -157,7 +157,6 @@ CREATE INDEX idx_purchase_order_item_uom ON purchase_order_item(uom_id);
 --                       persetujuan
 --
 -- Penjelasan kolom utama purchase_order_item:
---   line_no           : nomor urut baris, unik dalam satu PO
 --   quantity, uom_id  : jumlah dan satuan beli; boleh berbeda dari satuan
 --                       dasar produk
 --   unit_price        : harga beli per satuan uom_id, sebelum diskon dan pajak
@@ -260,11 +259,9 @@ CREATE INDEX idx_purchase_order_item_uom ON purchase_order_item(uom_id);
 -- 5. PO yang sudah punya goods_receipt atau purchase_invoice tidak bisa
 --    dihapus (RESTRICT); sisa qty yang tidak akan dikirim supplier ditutup
 --    dengan status completed dan catatan di notes.
--- 6. Harga beli di PO menjadi dasar three-way matching: PO, goods_receipt dan
---    purchase_invoice harus cocok qty dan harganya sebelum faktur diposting.
--- 7. Indeks (supplier_id, status) dipakai daftar PO terbuka per supplier;
+-- 6. Indeks (supplier_id, status) dipakai daftar PO terbuka per supplier;
 --    expected_date dipakai jadwal kedatangan barang di gudang.
--- 8. Penomoran PO-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
+-- 7. Penomoran PO-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
 --    (SELECT ... FOR UPDATE) agar dua pengguna tidak mendapat nomor yang sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA

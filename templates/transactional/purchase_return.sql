@@ -147,7 +147,6 @@ CREATE INDEX idx_purchase_return_item_batch ON purchase_return_item(batch_number
 --   total_amount      : subtotal + tax_amount; nilai debit note atau refund
 --
 -- Penjelasan kolom utama purchase_return_item:
---   line_no          : nomor urut baris, unik dalam satu retur
 --   quantity, uom_id : jumlah dan satuan yang dikembalikan, dalam satuan
 --                      penerimaan
 --   unit_price       : harga beli neto per satuan (unit_cost di
@@ -229,9 +228,7 @@ CREATE INDEX idx_purchase_return_item_batch ON purchase_return_item(batch_number
 -- 5. Hapus purchase_return hanya selama draft; item ikut terhapus karena
 --    fk_purchase_return_item_header memakai ON DELETE CASCADE. Setelah
 --    approved, batalkan dengan status cancelled.
--- 6. Penerimaan yang sudah punya retur tidak bisa dihapus (RESTRICT dari
---    purchase_return.goods_receipt_id).
--- 7. Penomoran PRT-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
+-- 6. Penomoran PRT-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
 --    agar dua pengguna tidak mendapat nomor yang sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA

@@ -209,9 +209,7 @@ CREATE INDEX idx_quality_check_item_parameter ON quality_check_item(parameter_na
 --    riwayat mutu lot utuh.
 -- 5. Hapus pemeriksaan hanya selama status pending; parameternya ikut terhapus
 --    karena fk_quality_check_item_header memakai ON DELETE CASCADE.
--- 6. Untuk parameter numerik yang perlu grafik kendali (SPC), tambahkan kolom
---    nilai minimum, maksimum dan hasil bertipe NUMERIC di quality_check_item.
--- 7. Penomoran QC-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
+-- 6. Penomoran QC-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
 --    (SELECT ... FOR UPDATE).
 -- ============================================================================
 -- END OF EXAMPLE DATA

@@ -145,7 +145,6 @@ CREATE INDEX idx_quotation_item_uom ON quotation_item(uom_id);
 --   total_amount      : subtotal - discount_amount + tax_amount
 --
 -- Penjelasan kolom utama quotation_item:
---   line_no           : nomor urut baris, unik dalam satu quotation
 --   quantity, uom_id  : jumlah dan satuan yang ditawarkan; boleh BOX walau
 --                       satuan dasar produk PCS
 --   unit_price        : harga per satuan uom_id, sebelum diskon dan pajak
@@ -216,14 +215,12 @@ CREATE INDEX idx_quotation_item_uom ON quotation_item(uom_id);
 --    jangan hapus: ubah status menjadi rejected atau expired.
 -- 3. Harga, diskon dan tax_percent disalin ke item saat penawaran dibuat,
 --    sehingga perubahan harga master product tidak mengubah penawaran lama.
--- 4. customer, employee, product dan uom yang sudah dipakai penawaran tidak
---    bisa dihapus (ON DELETE RESTRICT); nonaktifkan dengan is_active = FALSE.
--- 5. Quotation accepted menjadi dasar sales_order (sales_order.quotation_id);
+-- 4. Quotation accepted menjadi dasar sales_order (sales_order.quotation_id);
 --    satu quotation sebaiknya hanya dikonversi satu kali.
--- 6. Aturan valid_until >= quotation_date tidak bisa ditulis sebagai CHECK
+-- 5. Aturan valid_until >= quotation_date tidak bisa ditulis sebagai CHECK
 --    satu kolom; validasi di aplikasi sebelum menyimpan.
--- 7. Job harian mengubah status sent menjadi expired bila valid_until lewat.
--- 8. Penomoran QUO-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
+-- 6. Job harian mengubah status sent menjadi expired bila valid_until lewat.
+-- 7. Penomoran QUO-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
 --    (SELECT ... FOR UPDATE) agar dua sales tidak mendapat nomor yang sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA

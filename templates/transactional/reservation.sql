@@ -143,7 +143,6 @@ CREATE INDEX idx_reservation_item_resource ON reservation_item(resource_code);
 --   cancel_reason      : alasan pembatalan; wajib untuk status cancelled
 --
 -- Penjelasan kolom utama reservation_item:
---   line_no       : nomor urut baris, unik dalam satu reservasi
 --   resource_type : room (kamar), table (meja restoran), facility (ruang
 --                   meeting, aula, lapangan)
 --   resource_code : kode kamar, meja atau fasilitas (R-301, TBL-07, HALL-A)

@@ -168,7 +168,6 @@ CREATE INDEX idx_sales_invoice_item_tax_code ON sales_invoice_item(tax_code);
 --                        mengurangi tagihan
 --
 -- Penjelasan kolom utama sales_invoice_item:
---   line_no          : nomor urut baris, unik dalam satu faktur
 --   quantity, uom_id : jumlah dan satuan yang ditagih; biasanya sama dengan
 --                      yang dikirim lewat delivery_order
 --   unit_price       : harga per satuan uom_id, sebelum diskon dan pajak
@@ -266,14 +265,12 @@ CREATE INDEX idx_sales_invoice_item_tax_code ON sales_invoice_item(tax_code);
 -- 4. Jurnal saat issued: debit 1-1300 Piutang Usaha sebesar total_amount,
 --    kredit 4-1000 Penjualan sebesar subtotal - discount_amount, kredit 2-1200
 --    PPN Keluaran sebesar tax_amount.
--- 5. tax_code dan tax_percent disalin dari master tax saat faktur dibuat;
---    perubahan tarif di master tidak mengubah faktur lama.
--- 6. Faktur yang sudah dirujuk sales_return atau cash_receipt_item tidak bisa
+-- 5. Faktur yang sudah dirujuk sales_return atau cash_receipt_item tidak bisa
 --    dihapus (RESTRICT), dan memang tidak boleh: kartu piutang harus tetap
 --    bisa ditelusuri.
--- 7. Indeks due_date dan (customer_id, status) dipakai laporan umur piutang
+-- 6. Indeks due_date dan (customer_id, status) dipakai laporan umur piutang
 --    (aging) dan daftar faktur terbuka per customer.
--- 8. Penomoran INV-YYYYMM-NNNN diambil dari counter per bulan yang dikunci;
+-- 7. Penomoran INV-YYYYMM-NNNN diambil dari counter per bulan yang dikunci;
 --    nomor faktur pajak diambil dari jatah nomor seri (NSFP) yang diberikan
 --    DJP.
 -- ============================================================================

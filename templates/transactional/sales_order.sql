@@ -170,7 +170,6 @@ CREATE INDEX idx_sales_order_item_uom ON sales_order_item(uom_id);
 --   total_amount           : subtotal - discount_amount + tax_amount
 --
 -- Penjelasan kolom utama sales_order_item:
---   line_no            : nomor urut baris, unik dalam satu sales order
 --   quantity, uom_id   : jumlah dan satuan yang dipesan; boleh BOX walau
 --                        satuan dasar produk PCS
 --   unit_price         : harga per satuan uom_id, sebelum diskon dan pajak;

@@ -146,7 +146,6 @@ CREATE INDEX idx_sales_return_item_uom ON sales_return_item(uom_id);
 --   total_amount      : subtotal + tax_amount; nilai credit note atau refund
 --
 -- Penjelasan kolom utama sales_return_item:
---   line_no          : nomor urut baris, unik dalam satu retur
 --   quantity, uom_id : jumlah dan satuan yang dikembalikan, dalam satuan
 --                      faktur
 --   unit_price       : harga neto per satuan di faktur asal: sesudah diskon
@@ -228,10 +227,7 @@ CREATE INDEX idx_sales_return_item_uom ON sales_return_item(uom_id);
 -- 5. Hapus sales_return hanya selama draft; item ikut terhapus karena
 --    fk_sales_return_item_header memakai ON DELETE CASCADE. Setelah approved,
 --    batalkan dengan status cancelled.
--- 6. Faktur yang sudah punya retur tidak bisa dihapus (RESTRICT dari
---    sales_return.sales_invoice_id); faktur itu hanya boleh dibatalkan setelah
---    semua returnya dibatalkan.
--- 7. Penomoran SRT-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
+-- 6. Penomoran SRT-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
 --    agar dua pengguna tidak mendapat nomor yang sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA

@@ -183,8 +183,6 @@ CREATE INDEX idx_service_ticket_type ON service_ticket(ticket_type);
 --    angka SLA.
 -- 5. Tiket yang sudah closed tidak dibuka lagi; keluhan lanjutan dibuat
 --    sebagai tiket baru yang menyebut nomor tiket lama di description.
--- 6. Keluhan formal atas produk atau tagihan dicatat di customer_complaint;
---    service_ticket untuk gangguan layanan, permintaan dan pertanyaan harian.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

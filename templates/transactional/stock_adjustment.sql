@@ -140,7 +140,6 @@ CREATE INDEX idx_stock_adjustment_item_uom ON stock_adjustment_item(uom_id);
 --                       persetujuan
 --
 -- Penjelasan kolom utama stock_adjustment_item:
---   line_no             : nomor urut baris, unik dalam satu penyesuaian
 --   system_quantity     : saldo menurut kartu stok saat hitung fisik dimulai
 --                         (dibekukan)
 --   physical_quantity   : hasil hitung fisik di rak
@@ -215,15 +214,12 @@ CREATE INDEX idx_stock_adjustment_item_uom ON stock_adjustment_item(uom_id);
 -- 3. Saat posted, stok setiap produk disesuaikan sebesar difference_quantity
 --    dan jurnal dibuat: selisih kurang didebit ke account_code dan dikredit ke
 --    1-1400 Persediaan Barang; selisih lebih sebaliknya.
--- 4. account_code harus kode akun detail (bukan akun induk) yang ada di
---    chart_of_accounts; validasi di aplikasi karena kolom ini tidak punya
---    foreign key.
--- 5. Hapus stock_adjustment hanya selama draft; item ikut terhapus karena
+-- 4. Hapus stock_adjustment hanya selama draft; item ikut terhapus karena
 --    fk_stock_adjustment_item_header memakai ON DELETE CASCADE. Dokumen posted
 --    tidak dibatalkan: koreksinya dibuat dengan penyesuaian baru.
--- 6. Nilai selisih di atas batas tertentu (misalnya Rp 1.000.000) sebaiknya
+-- 5. Nilai selisih di atas batas tertentu (misalnya Rp 1.000.000) sebaiknya
 --    wajib disetujui finance sebelum approved; batas itu diatur di aplikasi.
--- 7. Penomoran SADJ-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
+-- 6. Penomoran SADJ-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
 --    agar dua pengguna tidak mendapat nomor yang sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA

@@ -138,7 +138,6 @@ CREATE INDEX idx_stock_inbound_item_expiry ON stock_inbound_item(expiry_date);
 --   posted_at        : waktu dokumen diposting ke kartu stok (WIB)
 --
 -- Penjelasan kolom utama stock_inbound_item:
---   line_no          : nomor urut baris, unik dalam satu dokumen
 --   quantity, uom_id : jumlah dan satuan yang masuk; dikonversi ke satuan
 --                      dasar produk saat posting
 --   unit_cost        : harga pokok per satuan untuk penilaian persediaan; 0

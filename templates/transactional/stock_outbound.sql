@@ -133,7 +133,6 @@ CREATE INDEX idx_stock_outbound_item_batch ON stock_outbound_item(batch_number);
 --   posted_at        : waktu dokumen diposting ke kartu stok (WIB)
 --
 -- Penjelasan kolom utama stock_outbound_item:
---   line_no          : nomor urut baris, unik dalam satu dokumen
 --   quantity, uom_id : jumlah dan satuan yang keluar
 --   unit_cost        : harga pokok rata-rata saat posting, diisi sistem; dasar
 --                      jurnal beban
@@ -205,9 +204,7 @@ CREATE INDEX idx_stock_outbound_item_batch ON stock_outbound_item(batch_number);
 -- 4. Hapus stock_outbound hanya selama draft; item ikut terhapus karena
 --    fk_stock_outbound_item_header memakai ON DELETE CASCADE. Dokumen posted
 --    dibatalkan dengan status cancelled dan mutasi balik.
--- 5. Pemusnahan (disposal) perlu berita acara yang ditandatangani; simpan
---    nomornya di reference_number atau issued_to agar bisa diaudit.
--- 6. Penomoran SOUT-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
+-- 5. Penomoran SOUT-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
 --    agar dua petugas gudang tidak mendapat nomor yang sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA

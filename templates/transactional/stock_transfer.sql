@@ -135,7 +135,6 @@ CREATE INDEX idx_stock_transfer_item_batch ON stock_transfer_item(batch_number);
 --   received_by       : username petugas gudang tujuan yang menghitung barang
 --
 -- Penjelasan kolom utama stock_transfer_item:
---   line_no           : nomor urut baris, unik dalam satu transfer
 --   quantity          : qty yang dikirim dari gudang asal
 --   received_quantity : qty yang tiba dan dihitung di gudang tujuan; 0 sampai
 --                       received

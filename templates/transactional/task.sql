@@ -212,10 +212,7 @@ CREATE INDEX idx_task_checklist_done_at ON task_checklist(done_at);
 -- 5. Saat is_done diubah, isi atau kosongkan done_at dan done_by dalam update
 --    yang sama; jangan hapus baris checklist yang sudah dicentang agar jejak
 --    pekerjaan tetap ada.
--- 6. Untuk sub-task atau ketergantungan antar task (task B menunggu task A),
---    tambahkan tabel relasi task terpisah; checklist cukup untuk langkah kecil
---    tanpa penanggung jawab sendiri.
--- 7. Penomoran TSK-YYYYMM-NNNN diambil dari counter per bulan yang dikunci;
+-- 6. Penomoran TSK-YYYYMM-NNNN diambil dari counter per bulan yang dikunci;
 --    bila tiap proyek ingin nomor sendiri, tampilkan project_code bersama
 --    task_number di antarmuka.
 -- ============================================================================

@@ -133,7 +133,6 @@ CREATE INDEX idx_timesheet_item_work_date ON timesheet_item(work_date);
 --                              karyawan
 --
 -- Penjelasan kolom utama timesheet_item:
---   line_no             : nomor urut baris, unik dalam satu timesheet
 --   work_date           : tanggal kerja, harus di dalam minggu timesheet
 --   project_id, task_id : proyek dan task yang dikerjakan; task boleh kosong
 --                         untuk pekerjaan umum proyek
@@ -141,8 +140,7 @@ CREATE INDEX idx_timesheet_item_work_date ON timesheet_item(work_date);
 --                         sampai 24 per baris
 --   is_billable         : TRUE untuk pekerjaan customer yang dihitung
 --                         utilisasi (dan ditagih per jam pada proyek
---                         time_material); FALSE untuk pekerjaan internal atau
---                         retainer
+--                         time_material)
 --   description         : uraian singkat pekerjaan; muncul di lampiran tagihan
 --                         time_material
 --
@@ -215,8 +213,6 @@ CREATE INDEX idx_timesheet_item_work_date ON timesheet_item(work_date);
 -- 5. Proyek berstatus planning, completed atau cancelled tidak menerima jam
 --    baru; task yang dipilih harus milik project_id yang sama (validasi
 --    aplikasi).
--- 6. Jam lembur untuk payroll dihitung dari attendance, bukan dari timesheet;
---    timesheet mengukur alokasi jam ke proyek, bukan kehadiran.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

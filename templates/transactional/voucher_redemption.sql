@@ -148,9 +148,6 @@ CREATE INDEX idx_voucher_redemption_status ON voucher_redemption(status);
 -- 5. Total diskon terpakai sebuah kampanye = SUM(discount_amount) redemption
 --    berstatus applied dari semua voucher kampanye itu; bandingkan dengan
 --    budget_amount untuk menghentikan promo.
--- 6. Satu transaksi penjualan sebaiknya hanya memakai satu voucher; bila
---    sistem Anda mengizinkan lebih, batasi di aplikasi lewat
---    idx_voucher_redemption_reference.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

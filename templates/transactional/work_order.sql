@@ -213,9 +213,7 @@ CREATE INDEX idx_work_order_step_work_center ON work_order_step(work_center_code
 -- 5. Hapus work order hanya selama status open; langkahnya ikut terhapus karena
 --    fk_work_order_step_header memakai ON DELETE CASCADE. Setelah dikerjakan,
 --    gunakan status cancelled.
--- 6. actual_minutes dikalikan tarif per jam stasiun kerja menjadi biaya tenaga
---    kerja dan overhead aktual perintah produksi.
--- 7. Penomoran WO-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
+-- 6. Penomoran WO-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
 --    (SELECT ... FOR UPDATE).
 -- ============================================================================
 -- END OF EXAMPLE DATA
