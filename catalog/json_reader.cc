@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace catalog::json {
@@ -69,6 +72,42 @@ bool valid_utf8(std::string_view text) {
     i += length;
   }
   return true;
+}
+
+// The end of the run of plain string bytes that starts at `pos`: the offset of
+// the first quote, backslash or control character, or the text's end. Clears
+// `ascii` when the run may hold a byte above 0x7F. The manifest is read on
+// every run and is mostly text inside strings, so the run is scanned eight
+// bytes at a time.
+std::size_t plain_run_end(std::string_view text, std::size_t pos, bool& ascii) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHighs = 0x8080808080808080;
+  // The high bit of each byte that is zero; a borrow can only mark bytes above
+  // the first true zero, so the lowest mark is exact.
+  auto zero_bytes = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+  std::uint64_t seen = 0;
+  // The lowest mark is the first byte in text order only on a little-endian host.
+  while (std::endian::native == std::endian::little && text.size() - pos >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + pos, 8);
+    seen |= word;
+    // Bytes below 0x20: subtracting 0x20 borrows into the high bit of a byte
+    // that had it clear.
+    std::uint64_t marks = zero_bytes(word ^ (kOnes * '"')) | zero_bytes(word ^ (kOnes * '\\')) |
+                          ((word - kOnes * 0x20) & ~word & kHighs);
+    if (marks != 0) {
+      if ((seen & kHighs) != 0) ascii = false;
+      return pos + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+    }
+    pos += 8;
+  }
+  if ((seen & kHighs) != 0) ascii = false;
+  for (; pos < text.size(); ++pos) {
+    unsigned char c = static_cast<unsigned char>(text[pos]);
+    if (c == '"' || c == '\\' || c < 0x20) break;
+    if (c >= 0x80) ascii = false;
+  }
+  return pos;
 }
 
 // 1e0 .. 1e308, each the nearest double.
@@ -135,20 +174,17 @@ bool Reader::take_ident(std::string_view rest) {
 bool Reader::read_string(std::string& out) {
   out.clear();
   std::size_t start = index_;
+  bool raw_ascii = true;
   for (;;) {
-    while (index_ < text_.size()) {
-      unsigned char c = static_cast<unsigned char>(text_[index_]);
-      if (c == '"' || c == '\\' || c < 0x20) break;
-      ++index_;
-    }
+    index_ = plain_run_end(text_, index_, raw_ascii);
     if (index_ == text_.size()) return fail_here(fault::kEofString);
     unsigned char c = static_cast<unsigned char>(text_[index_]);
     out.append(text_.substr(start, index_ - start));
     ++index_;
     if (c == '"') {
       // Escapes always decode to whole characters, so checking the value
-      // checks the raw bytes between them.
-      if (!valid_utf8(out)) return fail_here(fault::kInvalidCodePoint);
+      // checks the raw bytes between them, and raw ASCII needs no check.
+      if (!raw_ascii && !valid_utf8(out)) return fail_here(fault::kInvalidCodePoint);
       return true;
     }
     if (c != '\\') return fail_here(fault::kControlCharacter);
