@@ -60,7 +60,6 @@ CREATE INDEX idx_app_setting_module ON app_setting(module_code);
 --   value_type    : cara aplikasi membaca nilai: string, integer, decimal,
 --                   boolean (true/false) atau json
 --   default_value : nilai bawaan untuk tombol "kembalikan ke default"
---   description   : penjelasan untuk admin di layar pengaturan
 --   is_editable   : FALSE berarti nilai hanya boleh diubah lewat migrasi,
 --                   tidak lewat layar (misalnya metode HPP setelah ada
 --                   transaksi)

@@ -51,7 +51,6 @@ CREATE INDEX idx_bank_swift_code ON bank(swift_code);
 -- Penjelasan kolom utama:
 --   bank_code    : kode singkat bank yang dipakai di aplikasi (BCA, MANDIRI),
 --                  unik
---   bank_name    : nama resmi bank
 --   bi_code      : sandi bank dari Bank Indonesia, tiga digit (014 untuk BCA);
 --                  dipakai di file transfer massal SKN/RTGS dan BI-FAST; unik,
 --                  kosong untuk bank luar negeri

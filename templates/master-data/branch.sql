@@ -94,8 +94,7 @@ CREATE INDEX idx_branch_city ON branch(city_code);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   company : COMP-001 (PT Sinar Niaga Nusantara), COMP-002 (PT Sinar Kayu
---             Lestari), COMP-003 (CV Sinar Niaga Bali)
+--   company : COMP-001, COMP-002, COMP-003
 --   city    : 3171, 3273, 3578, 5171 (sebagai city_code, tanpa foreign key)
 --
 -- Tabel referensi contoh data (identitas cabang):
@@ -145,9 +144,6 @@ CREATE INDEX idx_branch_city ON branch(city_code);
 -- 5. Index idx_branch_company melayani daftar cabang per perusahaan dan
 --    pemeriksaan RESTRICT saat company dihapus; idx_branch_city untuk laporan
 --    per kota.
--- 6. Jam operasional, kapasitas dan data lain yang berbeda per jenis lokasi
---    lebih baik disimpan di tabel turunan (branch_outlet_setting) daripada
---    menambah kolom yang kosong untuk sebagian besar baris.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -55,7 +55,6 @@ CREATE INDEX idx_category_parent ON category(parent_category_code);
 -- Penjelasan kolom utama:
 --   category_code        : kode kategori format CAT-XXX (sub-kategori
 --                          CAT-XXX-YYY), unik
---   category_name        : nama kategori untuk katalog dan kasir
 --   parent_category_code : kode kategori induk; kosong untuk kategori level 1
 --   category_level       : kedalaman kategori, 1 untuk kategori paling atas;
 --                          sama dengan level induk + 1
@@ -68,18 +67,18 @@ CREATE INDEX idx_category_parent ON category(parent_category_code);
 --
 -- Tabel referensi contoh data:
 --
--- +---------------+--------------------+----------------------+----------------+----------------+------------+-----------+
--- | category_code | category_name      | parent_category_code | category_level | category_type  | sort_order | is_active |
--- +---------------+--------------------+----------------------+----------------+----------------+------------+-----------+
--- | CAT-ATK       | Alat Tulis Kantor  | (kosong)             |              1 | merchandise    |         10 | true      |
--- | CAT-ATK-KRT   | Kertas dan Amplop  | CAT-ATK              |              2 | merchandise    |         11 | true      |
--- | CAT-ELK       | Elektronik         | (kosong)             |              1 | merchandise    |         20 | true      |
--- | CAT-ELK-AKS   | Aksesoris Komputer | CAT-ELK              |              2 | merchandise    |         21 | true      |
--- | CAT-FRN       | Furnitur           | (kosong)             |              1 | finished_goods |         30 | true      |
--- | CAT-RM        | Bahan Baku         | (kosong)             |              1 | raw_material   |         40 | true      |
--- | CAT-MKN       | Makanan & Minuman  | (kosong)             |              1 | merchandise    |         50 | true      |
--- | CAT-SVC       | Jasa Instalasi     | (kosong)             |              1 | service        |         60 | false     |
--- +---------------+--------------------+----------------------+----------------+----------------+------------+-----------+
+-- +---------------+--------------------+----------------------+----------------+----------------+-----------+
+-- | category_code | category_name      | parent_category_code | category_level | category_type  | is_active |
+-- +---------------+--------------------+----------------------+----------------+----------------+-----------+
+-- | CAT-ATK       | Alat Tulis Kantor  | (kosong)             |              1 | merchandise    | true      |
+-- | CAT-ATK-KRT   | Kertas dan Amplop  | CAT-ATK              |              2 | merchandise    | true      |
+-- | CAT-ELK       | Elektronik         | (kosong)             |              1 | merchandise    | true      |
+-- | CAT-ELK-AKS   | Aksesoris Komputer | CAT-ELK              |              2 | merchandise    | true      |
+-- | CAT-FRN       | Furnitur           | (kosong)             |              1 | finished_goods | true      |
+-- | CAT-RM        | Bahan Baku         | (kosong)             |              1 | raw_material   | true      |
+-- | CAT-MKN       | Makanan & Minuman  | (kosong)             |              1 | merchandise    | true      |
+-- | CAT-SVC       | Jasa Instalasi     | (kosong)             |              1 | service        | false     |
+-- +---------------+--------------------+----------------------+----------------+----------------+-----------+
 --
 -- CAT-ATK, CAT-ELK, CAT-FRN, CAT-RM dan CAT-MKN dipakai contoh data product
 -- (SKU-ATK-0001 di CAT-ATK, SKU-FRN-0001 di CAT-FRN, SKU-RM-0001 di CAT-RM).

@@ -68,7 +68,6 @@ CREATE INDEX idx_city_name ON city(city_name);
 -- ============================================================================
 --
 -- Penjelasan kolom utama:
---   province_id     : provinsi tempat kota atau kabupaten berada
 --   city_code       : kode wilayah tingkat II dari Kemendagri, empat digit:
 --                     dua digit kode provinsi diikuti dua digit urut; digit
 --                     ketiga 7 menandai kota (3171, 3273), selain itu
@@ -87,8 +86,7 @@ CREATE INDEX idx_city_name ON city(city_name);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   province : 31 (DKI Jakarta), 32 (Jawa Barat), 33 (Jawa Tengah), 35 (Jawa
---              Timur), 51 (Bali), semuanya milik country ID
+--   province : 31, 32, 33, 35, 51, semuanya milik country ID
 --
 -- Tabel referensi contoh data:
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
@@ -128,9 +126,6 @@ CREATE INDEX idx_city_name ON city(city_name);
 -- 5. Zona waktu dipakai untuk tampilan dan aturan bisnis lokal. Simpan waktu
 --    transaksi tetap sebagai waktu lokal kantor pusat (WIB) agar laporan
 --    lintas cabang konsisten.
--- 6. Seed lengkap berisi 514 kota dan kabupaten dari data resmi Kemendagri;
---    kelurahan dan kecamatan, bila diperlukan, dibuat sebagai tabel tersendiri
---    di bawah city.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

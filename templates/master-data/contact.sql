@@ -63,7 +63,6 @@ CREATE INDEX idx_contact_mobile_phone ON contact(mobile_phone);
 --   partner_type : jenis mitra pemilik kontak: customer atau supplier
 --   partner_code : kode mitra sesuai partner_type (customer_code CUST-0001
 --                  atau supplier_code SUPP-0001)
---   full_name    : nama lengkap kontak
 --   job_position : jabatan kontak di perusahaannya, teks bebas (Purchasing
 --                  Manager, Staf Finance)
 --   contact_role : peran kontak dalam hubungan dagang: purchasing, finance,
@@ -77,17 +76,17 @@ CREATE INDEX idx_contact_mobile_phone ON contact(mobile_phone);
 --
 -- Tabel referensi contoh data:
 --
--- +--------------+--------------+--------------+---------------+--------------------+--------------+----------------+---------------------------------+------------+
--- | contact_code | partner_type | partner_code | full_name     | job_position       | contact_role | mobile_phone   | email                           | is_primary |
--- +--------------+--------------+--------------+---------------+--------------------+--------------+----------------+---------------------------------+------------+
--- | CNT-0001     | customer     | CUST-0001    | Lina Kartika  | Purchasing Manager | purchasing   | 0812-1111-2233 | lina.kartika@majubersama.co.id  | true       |
--- | CNT-0002     | customer     | CUST-0001    | Yusuf Hidayat | Staf Finance AP    | finance      | 0813-2222-3344 | yusuf.h@majubersama.co.id       | false      |
--- | CNT-0003     | customer     | CUST-0002    | Wulan Sari    | Pemilik            | management   | 0815-3333-4455 | wulan@sumberrejeki.com          | true       |
--- | CNT-0004     | customer     | CUST-0004    | Ratna Dewi    | Pemilik Toko       | management   | 0817-4444-5566 | berkahjaya.bdg@gmail.com        | true       |
--- | CNT-0005     | supplier     | SUPP-0001    | Fajar Nugroho | Account Executive  | sales        | 0818-5555-6677 | fajar.n@kertasnusantara.co.id   | true       |
--- | CNT-0006     | supplier     | SUPP-0003    | Maria Ulfa    | Staf Penagihan     | finance      | 0819-6666-7788 | billing@elektroniksentosa.co.id | true       |
--- | CNT-0007     | supplier     | SUPP-0004    | Teguh Santoso | Kepala Teknisi     | technical    | 0821-7777-8899 | teguh@teknikservis.com          | true       |
--- +--------------+--------------+--------------+---------------+--------------------+--------------+----------------+---------------------------------+------------+
+-- +--------------+--------------+--------------+---------------+--------------+----------------+---------------------------------+------------+
+-- | contact_code | partner_type | partner_code | full_name     | contact_role | mobile_phone   | email                           | is_primary |
+-- +--------------+--------------+--------------+---------------+--------------+----------------+---------------------------------+------------+
+-- | CNT-0001     | customer     | CUST-0001    | Lina Kartika  | purchasing   | 0812-1111-2233 | lina.kartika@majubersama.co.id  | true       |
+-- | CNT-0002     | customer     | CUST-0001    | Yusuf Hidayat | finance      | 0813-2222-3344 | yusuf.h@majubersama.co.id       | false      |
+-- | CNT-0003     | customer     | CUST-0002    | Wulan Sari    | management   | 0815-3333-4455 | wulan@sumberrejeki.com          | true       |
+-- | CNT-0004     | customer     | CUST-0004    | Ratna Dewi    | management   | 0817-4444-5566 | berkahjaya.bdg@gmail.com        | true       |
+-- | CNT-0005     | supplier     | SUPP-0001    | Fajar Nugroho | sales        | 0818-5555-6677 | fajar.n@kertasnusantara.co.id   | true       |
+-- | CNT-0006     | supplier     | SUPP-0003    | Maria Ulfa    | finance      | 0819-6666-7788 | billing@elektroniksentosa.co.id | true       |
+-- | CNT-0007     | supplier     | SUPP-0004    | Teguh Santoso | technical    | 0821-7777-8899 | teguh@teknikservis.com          | true       |
+-- +--------------+--------------+--------------+---------------+--------------+----------------+---------------------------------+------------+
 --
 -- Semua baris is_active = true; kolom phone dibiarkan kosong di contoh ini.
 -- CUST-0001 punya dua kontak: penawaran dan konfirmasi pesanan dikirim ke Lina

@@ -54,7 +54,6 @@ CREATE INDEX idx_currency_name ON currency(currency_name);
 --
 -- Penjelasan kolom utama:
 --   currency_code    : kode ISO 4217 tiga huruf (IDR, USD, SGD), unik
---   currency_name    : nama mata uang dalam Bahasa Indonesia
 --   symbol           : simbol untuk tampilan (Rp, US$); boleh kosong, aplikasi
 --                      lalu menampilkan currency_code
 --   decimal_places   : jumlah desimal yang ditampilkan dan dipakai pembulatan

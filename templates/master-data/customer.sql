@@ -105,15 +105,15 @@ CREATE INDEX idx_customer_npwp ON customer(npwp);
 --
 -- Tabel referensi contoh data (syarat dagang dan kontak):
 --
--- +---------------+--------------+-------------------+---------------+---------------------+----------------+------------------------------+
--- | customer_code | credit_limit | payment_term_days | currency_code | sales_employee_code | phone          | email                        |
--- +---------------+--------------+-------------------+---------------+---------------------+----------------+------------------------------+
--- | CUST-0001     |  50000000.00 |                30 | IDR           | EMP-0001            | 021-3842211    | purchasing@majubersama.co.id |
--- | CUST-0002     |  25000000.00 |                14 | IDR           | EMP-0001            | 031-5312299    | admin@sumberrejeki.com       |
--- | CUST-0003     |         0.00 |                 0 | IDR           | (kosong)            | 0812-2233-4455 | budi.santoso@gmail.com       |
--- | CUST-0004     |  10000000.00 |                 7 | IDR           | EMP-0001            | 022-6012345    | berkahjaya.bdg@gmail.com     |
--- | CUST-0005     |         0.00 |                 0 | SGD           | EMP-0001            | +65-6221-3344  | orders@orchidtrading.sg      |
--- +---------------+--------------+-------------------+---------------+---------------------+----------------+------------------------------+
+-- +---------------+--------------+-------------------+---------------+---------------------+----------------+
+-- | customer_code | credit_limit | payment_term_days | currency_code | sales_employee_code | phone          |
+-- +---------------+--------------+-------------------+---------------+---------------------+----------------+
+-- | CUST-0001     |  50000000.00 |                30 | IDR           | EMP-0001            | 021-3842211    |
+-- | CUST-0002     |  25000000.00 |                14 | IDR           | EMP-0001            | 031-5312299    |
+-- | CUST-0003     |         0.00 |                 0 | IDR           | (kosong)            | 0812-2233-4455 |
+-- | CUST-0004     |  10000000.00 |                 7 | IDR           | EMP-0001            | 022-6012345    |
+-- | CUST-0005     |         0.00 |                 0 | SGD           | EMP-0001            | +65-6221-3344  |
+-- +---------------+--------------+-------------------+---------------+---------------------+----------------+
 --
 -- CUST-0001 sampai CUST-0004 dipakai contoh data quotation, sales_order dan
 -- sales_invoice. CUST-0003 adalah pembeli perorangan tanpa limit: setiap

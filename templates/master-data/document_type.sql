@@ -58,7 +58,6 @@ CREATE INDEX idx_document_type_name ON document_type(document_type_name);
 -- Penjelasan kolom utama:
 --   document_type_code : kode tipe dokumen, unik dan tetap (QUO, SO, PO);
 --                        dipakai kode program dan approval_request
---   document_type_name : nama dokumen untuk menu, judul cetakan dan laporan
 --   module_code        : modul pemilik dokumen (sales, purchase, inventory,
 --                        finance, hr, ...), untuk menu dan hak akses
 --   source_table       : tabel header tempat dokumen disimpan (quotation,

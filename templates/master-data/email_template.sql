@@ -56,7 +56,6 @@ CREATE INDEX idx_email_template_category ON email_template(category);
 --   template_code : kode template yang dipanggil kode program
 --                   (QUOTATION_SENT); unik bersama language_code
 --   language_code : bahasa template, kode dari master language (id, en)
---   template_name : nama template untuk layar pengelolaan
 --   category      : transactional (dokumen ke customer), notification
 --                   (pemberitahuan internal), security (reset password,
 --                   login baru), marketing (promo, butuh persetujuan

@@ -131,17 +131,17 @@ CREATE INDEX idx_employee_employment_status ON employee(employment_status);
 --
 -- Tabel referensi contoh data (penempatan dan gaji):
 --
--- +---------------+-------------+-----------------+----------------+-------------------+------------+------------+--------------+-----------+---------------------+
--- | employee_code | branch_code | department_code | job_title_code | employment_status | join_date  | end_date   | basic_salary | bank_code | bank_account_number |
--- +---------------+-------------+-----------------+----------------+-------------------+------------+------------+--------------+-----------+---------------------+
--- | EMP-0001      | BR-JKT-01   | DEPT-SLS        | JT-SLS-MGR     | permanent         | 2015-04-01 | (kosong)   |  18500000.00 | BCA       |          5271234501 |
--- | EMP-0002      | BR-JKT-01   | DEPT-FIN        | JT-FIN-STF     | permanent         | 2017-08-14 | (kosong)   |   7500000.00 | MANDIRI   |       1230045678901 |
--- | EMP-0003      | BR-JKT-01   | DEPT-WHS        | JT-WHS-SPV     | permanent         | 2016-02-01 | (kosong)   |   9800000.00 | BCA       |          5271234502 |
--- | EMP-0004      | BR-JKT-01   | DEPT-HRD        | JT-HR-STF      | contract          | 2024-09-02 | 2026-09-01 |   6500000.00 | BNI       |          0876543210 |
--- | EMP-0005      | BR-BDG-01   | DEPT-SLS        | JT-CSH         | contract          | 2025-01-06 | 2026-07-05 |   4900000.00 | BRI       |     002101000123456 |
--- | EMP-0006      | BR-JKT-01   | DEPT-PRD        | JT-PRD-OPR     | probation         | 2026-03-02 | (kosong)   |   5800000.00 | BCA       |          5271234503 |
--- | EMP-0007      | BR-JKT-01   | DEPT-IT         | JT-IT-SPT      | permanent         | 2022-05-09 | (kosong)   |   7800000.00 | BCA       |          5271234504 |
--- +---------------+-------------+-----------------+----------------+-------------------+------------+------------+--------------+-----------+---------------------+
+-- +---------------+-------------+-----------------+----------------+-------------------+------------+------------+--------------+-----------+
+-- | employee_code | branch_code | department_code | job_title_code | employment_status | join_date  | end_date   | basic_salary | bank_code |
+-- +---------------+-------------+-----------------+----------------+-------------------+------------+------------+--------------+-----------+
+-- | EMP-0001      | BR-JKT-01   | DEPT-SLS        | JT-SLS-MGR     | permanent         | 2015-04-01 | (kosong)   |  18500000.00 | BCA       |
+-- | EMP-0002      | BR-JKT-01   | DEPT-FIN        | JT-FIN-STF     | permanent         | 2017-08-14 | (kosong)   |   7500000.00 | MANDIRI   |
+-- | EMP-0003      | BR-JKT-01   | DEPT-WHS        | JT-WHS-SPV     | permanent         | 2016-02-01 | (kosong)   |   9800000.00 | BCA       |
+-- | EMP-0004      | BR-JKT-01   | DEPT-HRD        | JT-HR-STF      | contract          | 2024-09-02 | 2026-09-01 |   6500000.00 | BNI       |
+-- | EMP-0005      | BR-BDG-01   | DEPT-SLS        | JT-CSH         | contract          | 2025-01-06 | 2026-07-05 |   4900000.00 | BRI       |
+-- | EMP-0006      | BR-JKT-01   | DEPT-PRD        | JT-PRD-OPR     | probation         | 2026-03-02 | (kosong)   |   5800000.00 | BCA       |
+-- | EMP-0007      | BR-JKT-01   | DEPT-IT         | JT-IT-SPT      | permanent         | 2022-05-09 | (kosong)   |   7800000.00 | BCA       |
+-- +---------------+-------------+-----------------+----------------+-------------------+------------+------------+--------------+-----------+
 --
 -- Semua baris is_active = true. Status PTKP yang diturunkan: EMP-0001 K/2,
 -- EMP-0002 TK/0 (karyawan perempuan kawin dihitung TK/0 dan tanggungannya

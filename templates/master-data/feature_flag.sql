@@ -55,7 +55,6 @@ CREATE INDEX idx_feature_flag_remove_after ON feature_flag(remove_after);
 -- Penjelasan kolom utama:
 --   flag_key        : kunci flag yang dibaca kode program, unik, huruf kecil
 --                     dengan titik: <modul>.<fitur> (pos.qris_dynamic)
---   flag_name       : nama singkat untuk layar pengelolaan flag
 --   flag_type       : release (fitur baru yang dirilis bertahap, dibuang
 --                     setelah rilis penuh), experiment (uji A/B), ops (kill
 --                     switch operasional, permanen), permission (fitur
@@ -72,17 +71,17 @@ CREATE INDEX idx_feature_flag_remove_after ON feature_flag(remove_after);
 --
 -- Tabel referensi contoh data:
 --
--- +-----------------------------+-----------------------------+------------+---------------+------------+-----------------+--------------+
--- | flag_key                    | flag_name                   | flag_type  | release_stage | is_enabled | rollout_percent | remove_after |
--- +-----------------------------+-----------------------------+------------+---------------+------------+-----------------+--------------+
--- | pos.qris_dynamic            | QRIS dinamis di kasir POS   | release    | production    | true       |             100 | 2026-08-31   |
--- | ecommerce.one_page_checkout | Checkout satu halaman       | release    | production    | true       |              25 | 2026-09-30   |
--- | finance.coretax_einvoice    | e-Faktur lewat Coretax      | release    | staging       | true       |             100 | 2026-12-31   |
--- | sales.price_suggestion      | Saran harga otomatis        | experiment | staging       | true       |              50 | 2026-07-31   |
--- | inventory.batch_tracking    | Lacak batch dan kedaluwarsa | release    | development   | true       |             100 | (kosong)     |
--- | ops.maintenance_mode        | Mode pemeliharaan           | ops        | production    | false      |             100 | (kosong)     |
--- | ops.marketplace_sync        | Sinkron stok ke marketplace | ops        | production    | true       |             100 | (kosong)     |
--- +-----------------------------+-----------------------------+------------+---------------+------------+-----------------+--------------+
+-- +-----------------------------+------------+---------------+------------+-----------------+--------------+
+-- | flag_key                    | flag_type  | release_stage | is_enabled | rollout_percent | remove_after |
+-- +-----------------------------+------------+---------------+------------+-----------------+--------------+
+-- | pos.qris_dynamic            | release    | production    | true       |             100 | 2026-08-31   |
+-- | ecommerce.one_page_checkout | release    | production    | true       |              25 | 2026-09-30   |
+-- | finance.coretax_einvoice    | release    | staging       | true       |             100 | 2026-12-31   |
+-- | sales.price_suggestion      | experiment | staging       | true       |              50 | 2026-07-31   |
+-- | inventory.batch_tracking    | release    | development   | true       |             100 | (kosong)     |
+-- | ops.maintenance_mode        | ops        | production    | false      |             100 | (kosong)     |
+-- | ops.marketplace_sync        | ops        | production    | true       |             100 | (kosong)     |
+-- +-----------------------------+------------+---------------+------------+-----------------+--------------+
 --
 -- Cara membaca baris:
 --   ecommerce.one_page_checkout : menyala penuh di development dan staging,

@@ -81,10 +81,8 @@ CREATE INDEX idx_guest_book_status ON guest_book(status);
 --   visit_number       : nomor kunjungan, format VST-YYYYMM-NNNN, unik;
 --                        dibuat saat kunjungan didaftarkan atau tamu datang
 --   visit_date         : tanggal kunjungan (rencana untuk status registered)
---   visitor_id         : pengunjung dari master visitors
 --   host_employee_code : kode karyawan yang dituju; resepsionis memberi
 --                        kabar ke karyawan ini saat tamu tiba
---   purpose            : tujuan kunjungan, wajib diisi
 --   guest_count        : jumlah orang dalam rombongan, termasuk visitor_id
 --                        sendiri; hanya ketua rombongan yang didata lengkap
 --   check_in_at        : waktu tamu tiba dan menerima kartu tamu (WIB)
@@ -103,25 +101,24 @@ CREATE INDEX idx_guest_book_status ON guest_book(status);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   visitors : VIS-0001 (Hendra Gunawan), VIS-0002 (Maya Sari), VIS-0003
---              (Kenji Watanabe), VIS-0004 (Rahmat Hidayat), VIS-0005 (Joko
---              Susilo, daftar hitam)
+--   visitors : VIS-0001, VIS-0002, VIS-0003, VIS-0004, VIS-0005 (Joko Susilo,
+--              daftar hitam)
 --   employee : EMP-0001, EMP-0002, EMP-0003, EMP-0004, EMP-0006 (ditulis
 --              sebagai kode di host_employee_code, tanpa foreign key)
 --
 -- Tabel referensi contoh data:
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +-----------------+------------+----------+--------------------+-------------+------------------+------------------+--------------+-------------+
--- | visit_number    | visit_date | visitor  | host_employee_code | guest_count | check_in_at      | check_out_at     | badge_number | status      |
--- +-----------------+------------+----------+--------------------+-------------+------------------+------------------+--------------+-------------+
--- | VST-202605-0001 | 2026-05-11 | VIS-0001 | EMP-0003           |           2 | 2026-05-11 08:15 | 2026-05-11 09:40 | TAMU-07      | checked_out |
--- | VST-202605-0002 | 2026-05-12 | VIS-0002 | EMP-0002           |           1 | 2026-05-12 10:02 | 2026-05-12 11:35 | TAMU-02      | checked_out |
--- | VST-202605-0003 | 2026-05-14 | VIS-0005 | EMP-0001           |           1 | (kosong)         | (kosong)         | (kosong)     | cancelled   |
--- | VST-202605-0004 | 2026-05-15 | VIS-0001 | EMP-0003           |           1 | 2026-05-15 13:20 | 2026-05-15 14:05 | TAMU-07      | checked_out |
--- | VST-202605-0005 | 2026-05-20 | VIS-0003 | EMP-0006           |           1 | 2026-05-20 08:30 | (kosong)         | TAMU-05      | checked_in  |
--- | VST-202605-0006 | 2026-05-21 | VIS-0004 | EMP-0004           |           1 | (kosong)         | (kosong)         | (kosong)     | registered  |
--- +-----------------+------------+----------+--------------------+-------------+------------------+------------------+--------------+-------------+
+-- +-----------------+------------+----------+--------------------+-------------+------------------+------------------+-------------+
+-- | visit_number    | visit_date | visitor  | host_employee_code | guest_count | check_in_at      | check_out_at     | status      |
+-- +-----------------+------------+----------+--------------------+-------------+------------------+------------------+-------------+
+-- | VST-202605-0001 | 2026-05-11 | VIS-0001 | EMP-0003           |           2 | 2026-05-11 08:15 | 2026-05-11 09:40 | checked_out |
+-- | VST-202605-0002 | 2026-05-12 | VIS-0002 | EMP-0002           |           1 | 2026-05-12 10:02 | 2026-05-12 11:35 | checked_out |
+-- | VST-202605-0003 | 2026-05-14 | VIS-0005 | EMP-0001           |           1 | (kosong)         | (kosong)         | cancelled   |
+-- | VST-202605-0004 | 2026-05-15 | VIS-0001 | EMP-0003           |           1 | 2026-05-15 13:20 | 2026-05-15 14:05 | checked_out |
+-- | VST-202605-0005 | 2026-05-20 | VIS-0003 | EMP-0006           |           1 | 2026-05-20 08:30 | (kosong)         | checked_in  |
+-- | VST-202605-0006 | 2026-05-21 | VIS-0004 | EMP-0004           |           1 | (kosong)         | (kosong)         | registered  |
+-- +-----------------+------------+----------+--------------------+-------------+------------------+------------------+-------------+
 --
 -- Tujuan dan catatan (kolom lain dari baris yang sama):
 --

@@ -58,7 +58,6 @@ CREATE INDEX idx_job_title_department ON job_title(department_code);
 -- Penjelasan kolom utama:
 --   job_title_code  : kode jabatan format JT-<DEPT>-<POSISI> (JT-SLS-MGR),
 --                     unik; employee menyimpan kode ini sebagai job_title_code
---   job_title_name  : nama jabatan seperti tertulis di surat pengangkatan
 --   job_level       : jenjang: operator, staff, supervisor, manager atau
 --                     director; dipakai untuk matriks approval dan hak cuti
 --   grade           : golongan dalam struktur upah, 1 (terendah) sampai 20;

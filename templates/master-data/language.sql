@@ -48,7 +48,6 @@ CREATE INDEX idx_language_locale ON language(locale_code);
 --
 -- Penjelasan kolom utama:
 --   language_code : kode bahasa ISO 639-1, dua huruf kecil (id, en, ms), unik
---   language_name : nama bahasa untuk pilihan bahasa di halaman profil user
 --   locale_code   : locale default bahasa ini menurut BCP 47 (bahasa-NEGARA,
 --                   id-ID, en-US)
 --   date_format   : pola tanggal untuk tampilan dan cetakan (DD/MM/YYYY);

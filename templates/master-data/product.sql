@@ -103,7 +103,6 @@ CREATE INDEX idx_product_updated_at ON product(updated_at);
 --                    berubah, format SKU-<KATEGORI>-NNNN (SKU-ATK-0001)
 --   barcode        : EAN-13 atau kode internal untuk scanner POS dan gudang;
 --                    unik bila diisi, boleh kosong (bahan baku tanpa label)
---   product_name   : nama yang tampil di dokumen dan struk kasir
 --   category_id    : kategori produk (wajib), dasar laporan penjualan per
 --                    kategori dan promo per kategori
 --   brand_id       : merek; kosong untuk barang tanpa merek (bahan baku curah)
@@ -129,10 +128,8 @@ CREATE INDEX idx_product_updated_at ON product(updated_at);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   category : CAT-ATK (Alat Tulis Kantor), CAT-ELK (Elektronik), CAT-FRN
---              (Furnitur), CAT-RM (Bahan Baku), CAT-MKN (Makanan & Minuman)
---   brand    : BRD-NSP (Nusantara Prima), BRD-MTJ (Mitra Jaya),
---              BRD-KJM (Kayu Jati Makmur)
+--   category : CAT-ATK, CAT-ELK, CAT-FRN, CAT-RM, CAT-MKN
+--   brand    : BRD-NSP, BRD-MTJ, BRD-KJM
 --   uom      : PCS, BOX, KG, LTR
 --   tax      : PPN11 (ditulis sebagai kode di tax_code, tanpa foreign key)
 --
@@ -155,19 +152,19 @@ CREATE INDEX idx_product_updated_at ON product(updated_at);
 --
 -- Tabel referensi contoh data (lanjutan, kolom lain dari baris yang sama):
 --
--- +--------------+---------------+-------------+-------------+-------------+----------------+
--- | sku          | barcode       | weight_gram | reorder_qty | is_sellable | is_purchasable |
--- +--------------+---------------+-------------+-------------+-------------+----------------+
--- | SKU-ATK-0001 | 8991234500010 |       12500 |       50.00 | true        | true           |
--- | SKU-ATK-0002 | 8991234500027 |          10 |      288.00 | true        | true           |
--- | SKU-ELK-0001 | 8991234501017 |          90 |       20.00 | true        | true           |
--- | SKU-ELK-0002 | 8991234501024 |         450 |       20.00 | true        | true           |
--- | SKU-MKN-0001 | 8991234502014 |         260 |       48.00 | true        | true           |
--- | SKU-FRN-0001 | 8991234503011 |       25000 |       10.00 | true        | false          |
--- | SKU-RM-0001  | (kosong)      |       18000 |       80.00 | false       | true           |
--- | SKU-RM-0002  | (kosong)      |        1000 |       10.00 | false       | true           |
--- | SKU-RM-0003  | (kosong)      |         950 |       20.00 | false       | true           |
--- +--------------+---------------+-------------+-------------+-------------+----------------+
+-- +--------------+---------------+-------------+-------------+----------------+
+-- | sku          | barcode       | reorder_qty | is_sellable | is_purchasable |
+-- +--------------+---------------+-------------+-------------+----------------+
+-- | SKU-ATK-0001 | 8991234500010 |       50.00 | true        | true           |
+-- | SKU-ATK-0002 | 8991234500027 |      288.00 | true        | true           |
+-- | SKU-ELK-0001 | 8991234501017 |       20.00 | true        | true           |
+-- | SKU-ELK-0002 | 8991234501024 |       20.00 | true        | true           |
+-- | SKU-MKN-0001 | 8991234502014 |       48.00 | true        | true           |
+-- | SKU-FRN-0001 | 8991234503011 |       10.00 | true        | false          |
+-- | SKU-RM-0001  | (kosong)      |       80.00 | false       | true           |
+-- | SKU-RM-0002  | (kosong)      |       10.00 | false       | true           |
+-- | SKU-RM-0003  | (kosong)      |       20.00 | false       | true           |
+-- +--------------+---------------+-------------+-------------+----------------+
 --
 -- SKU-ATK-0001 bersatuan dasar BOX (1 BOX = 5 rim), jadi harga 250000.00 dan
 -- stok dihitung per BOX. SKU-ATK-0002 bersatuan dasar PCS seharga 10000.00

@@ -72,7 +72,6 @@ CREATE INDEX idx_province_name ON province(province_name);
 --                   DKI Jakarta, 32 untuk Jawa Barat); unik per negara, bukan
 --                   unik global, karena negara lain memakai sistem kode
 --                   sendiri
---   province_name : nama resmi provinsi tanpa kata "Provinsi" di depannya
 --   capital_city  : nama ibu kota provinsi sebagai teks untuk tampilan; bukan
 --                   foreign key ke city agar province bisa di-seed sebelum
 --                   city
@@ -84,7 +83,7 @@ CREATE INDEX idx_province_name ON province(province_name);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   country : ID (Indonesia)
+--   country : ID
 --
 -- Tabel referensi contoh data:
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)

@@ -49,7 +49,6 @@ CREATE INDEX idx_role_name ON role(role_name);
 --
 -- Penjelasan kolom utama:
 --   role_code      : kode role huruf besar (ADMIN, SALES), unik
---   role_name      : nama role untuk tampilan di layar pengaturan pengguna
 --   description    : ruang lingkup role: menu dan dokumen yang boleh diakses
 --   is_system_role : TRUE untuk role yang dibuat saat instalasi dan dipakai
 --                    langsung oleh kode program; tidak boleh dihapus atau

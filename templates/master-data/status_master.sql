@@ -64,7 +64,6 @@ CREATE INDEX idx_status_master_group ON status_master(status_group);
 --                  in_progress (sedang berjalan), completed (selesai dengan
 --                  hasil), closed (berakhir tanpa hasil: ditolak,
 --                  kedaluwarsa, dibatalkan, dibalik)
---   sequence_no  : urutan tampil status di filter dan diagram alur
 --   color_hex    : warna badge status di UI (#1E88E5)
 --   is_initial   : status yang diberikan saat dokumen pertama kali dibuat;
 --                  tepat satu per module_code

@@ -102,15 +102,15 @@ CREATE INDEX idx_supplier_npwp ON supplier(npwp);
 --
 -- Tabel referensi contoh data (syarat pembayaran dan rekening):
 --
--- +---------------+---------------+-------------------+----------------+-----------+---------------------+---------------------------+
--- | supplier_code | currency_code | payment_term_days | lead_time_days | bank_code | bank_account_number | bank_account_name         |
--- +---------------+---------------+-------------------+----------------+-----------+---------------------+---------------------------+
--- | SUPP-0001     | IDR           |                30 |              3 | BCA       |          5270098765 | PT Kertas Nusantara Abadi |
--- | SUPP-0002     | IDR           |                14 |             10 | BRI       |     034501000987654 | CV Kayu Jati Makmur       |
--- | SUPP-0003     | IDR           |                30 |              5 | MANDIRI   |       1240098765432 | PT Elektronik Sentosa     |
--- | SUPP-0004     | IDR           |                 7 |              1 | BNI       |          0765432109 | CV Teknik Servis Mandiri  |
--- | SUPP-0005     | CNY           |                 0 |             45 | (kosong)  | (kosong)            | (kosong)                  |
--- +---------------+---------------+-------------------+----------------+-----------+---------------------+---------------------------+
+-- +---------------+---------------+-------------------+----------------+-----------+---------------------+
+-- | supplier_code | currency_code | payment_term_days | lead_time_days | bank_code | bank_account_number |
+-- +---------------+---------------+-------------------+----------------+-----------+---------------------+
+-- | SUPP-0001     | IDR           |                30 |              3 | BCA       |          5270098765 |
+-- | SUPP-0002     | IDR           |                14 |             10 | BRI       |     034501000987654 |
+-- | SUPP-0003     | IDR           |                30 |              5 | MANDIRI   |       1240098765432 |
+-- | SUPP-0004     | IDR           |                 7 |              1 | BNI       |          0765432109 |
+-- | SUPP-0005     | CNY           |                 0 |             45 | (kosong)  | (kosong)            |
+-- +---------------+---------------+-------------------+----------------+-----------+---------------------+
 --
 -- SUPP-0001 memasok ATK, SUPP-0002 bahan baku kayu, SUPP-0003 elektronik dan
 -- SUPP-0004 jasa perawatan mesin dan kendaraan; keempatnya dipakai contoh data

@@ -65,7 +65,6 @@ CREATE INDEX idx_system_config_updated_at ON system_config(updated_at);
 --   is_secret    : TRUE untuk password, API key dan token; nilainya
 --                  disamarkan di layar dan log, dan rahasianya dibaca dari
 --                  tempat yang dirujuk config_value
---   description  : penjelasan untuk tim operasional
 --   is_active    : FALSE berarti baris diabaikan dan aplikasi memakai nilai
 --                  bawaan dari kode atau berhenti dengan pesan yang jelas
 --

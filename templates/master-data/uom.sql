@@ -51,7 +51,6 @@ CREATE INDEX idx_uom_type ON uom(uom_type);
 -- Penjelasan kolom utama:
 --   uom_code       : kode satuan, unik, huruf besar (PCS, BOX, KG); kode ini
 --                    yang tampil di dokumen (PO, surat jalan, faktur)
---   uom_name       : nama satuan untuk tampilan dan cetakan (Pieces, Kilogram)
 --   uom_type       : jenis besaran: count (hitungan), weight (berat), volume,
 --                    length (panjang), area (luas), time (jam, hari); hanya
 --                    satuan sejenis yang boleh dikonversi satu sama lain

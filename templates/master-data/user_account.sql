@@ -86,17 +86,17 @@ CREATE INDEX idx_user_account_last_login ON user_account(last_login_at);
 --
 -- Tabel referensi contoh data (akun):
 --
--- +----------------+---------------------------------+----------------------+---------------+-----------+---------------+
--- | username       | email                           | full_name            | auth_provider | role_code | employee_code |
--- +----------------+---------------------------------+----------------------+---------------+-----------+---------------+
--- | admin          | admin@sinarniaga.co.id          | Administrator Sistem | local         | ADMIN     | (kosong)      |
--- | andi.wijaya    | andi.wijaya@sinarniaga.co.id    | Andi Wijaya          | local         | SALES     | EMP-0001      |
--- | siti.rahmawati | siti.rahmawati@sinarniaga.co.id | Siti Rahmawati       | local         | FINANCE   | EMP-0002      |
--- | rudi.hartono   | rudi.hartono@sinarniaga.co.id   | Rudi Hartono         | local         | WAREHOUSE | EMP-0003      |
--- | agus.setiawan  | agus.setiawan@sinarniaga.co.id  | Agus Setiawan        | local         | CASHIER   | EMP-0005      |
--- | dewi.lestari   | dewi.lestari@sinarniaga.co.id   | Dewi Lestari         | local         | HR        | EMP-0004      |
--- | rina.marlina   | rina.marlina@sinarniaga.co.id   | Rina Marlina         | google        | ADMIN     | EMP-0007      |
--- +----------------+---------------------------------+----------------------+---------------+-----------+---------------+
+-- +----------------+----------------------+---------------+-----------+---------------+
+-- | username       | full_name            | auth_provider | role_code | employee_code |
+-- +----------------+----------------------+---------------+-----------+---------------+
+-- | admin          | Administrator Sistem | local         | ADMIN     | (kosong)      |
+-- | andi.wijaya    | Andi Wijaya          | local         | SALES     | EMP-0001      |
+-- | siti.rahmawati | Siti Rahmawati       | local         | FINANCE   | EMP-0002      |
+-- | rudi.hartono   | Rudi Hartono         | local         | WAREHOUSE | EMP-0003      |
+-- | agus.setiawan  | Agus Setiawan        | local         | CASHIER   | EMP-0005      |
+-- | dewi.lestari   | Dewi Lestari         | local         | HR        | EMP-0004      |
+-- | rina.marlina   | Rina Marlina         | google        | ADMIN     | EMP-0007      |
+-- +----------------+----------------------+---------------+-----------+---------------+
 --
 -- Tabel referensi contoh data (status keamanan per 2026-05-20 10:35):
 --

@@ -60,7 +60,6 @@ CREATE INDEX idx_visitors_phone ON visitors(phone);
 -- Penjelasan kolom utama:
 --   visitor_code      : kode pengunjung, unik, format VIS-NNNN; tercetak di
 --                       kartu tamu dan QR undangan
---   full_name         : nama lengkap sesuai kartu identitas
 --   gender            : male atau female; kosong bila tidak dicatat
 --   id_type           : jenis identitas yang ditunjukkan: ktp, sim,
 --                       passport (tamu asing), kitas (izin tinggal terbatas

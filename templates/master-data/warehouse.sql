@@ -80,7 +80,6 @@ CREATE INDEX idx_warehouse_type ON warehouse(warehouse_type);
 -- Penjelasan kolom utama:
 --   warehouse_code    : kode gudang, unik, format WH-<KOTA>-NN (WH-JKT-01);
 --                       tercetak di surat jalan dan dokumen transfer stok
---   warehouse_name    : nama gudang untuk tampilan dan laporan stok
 --   branch_id         : cabang pemilik gudang; laporan stok per cabang dan
 --                       hak akses user per cabang mengikuti kolom ini
 --   warehouse_type    : main (gudang umum), finished_goods (barang jadi
@@ -88,7 +87,6 @@ CREATE INDEX idx_warehouse_type ON warehouse(warehouse_type);
 --                       (gudang toko untuk POS), transit (barang dalam
 --                       perjalanan, bila dicatat sebagai gudang), quarantine
 --                       (barang rusak, retur atau menunggu QC)
---   address           : alamat fisik gudang untuk surat jalan dan kurir
 --   city_code         : kode kota dari master city (3174), untuk laporan per
 --                       wilayah dan perhitungan ongkos kirim
 --   capacity_m3       : kapasitas volume gudang; kosong bila tidak diukur
@@ -100,12 +98,10 @@ CREATE INDEX idx_warehouse_type ON warehouse(warehouse_type);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   company  : COMP-001 (PT Sinar Niaga Nusantara)
---   branch   : BR-JKT-01 (Kantor Pusat Jakarta), BR-SBY-01 (Cabang Surabaya),
---              BR-BDG-01 (Cabang Bandung)
+--   company  : COMP-001
+--   branch   : BR-JKT-01, BR-SBY-01, BR-BDG-01
 --   city     : 3171, 3174, 3273, 3578 (ditulis sebagai kode di city_code)
---   employee : EMP-0003 (Rudi Hartono), EMP-0005 (Agus Setiawan), ditulis
---              sebagai kode di pic_employee_code
+--   employee : EMP-0003, EMP-0005, ditulis sebagai kode di pic_employee_code
 --
 -- Tabel referensi contoh data:
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)

@@ -67,7 +67,6 @@ CREATE INDEX idx_activity_log_created_at ON activity_log(created_at);
 --                   data
 --   session_id    : id sesi login yang sama dengan login_log.session_id, untuk
 --                   merangkai semua aksi dalam satu sesi
---   ip_address    : alamat IP klien saat aksi dilakukan
 --   created_at    : waktu aksi (WIB)
 --   created_by    : username pelaku (user_account.username)
 --

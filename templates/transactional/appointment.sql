@@ -115,24 +115,22 @@ CREATE INDEX idx_appointment_room_at ON appointment(room_code, appointment_at);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   customer : CUST-0001 (PT Maju Bersama Sejahtera), CUST-0002 (CV Sumber
---              Rejeki), CUST-0003 (Budi Santoso), CUST-0004 (Toko Berkah Jaya)
---   employee : EMP-0001 (Andi Wijaya, Sales Manager), EMP-0007 (Rina Marlina,
---              IT Support)
+--   customer : CUST-0001, CUST-0002, CUST-0003, CUST-0004
+--   employee : EMP-0001, EMP-0007
 --
 -- Tabel referensi contoh data (keadaan per 2026-05-26 sore):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +--------------------+------------------+------------------+-----------+----------------+----------------------------------------+-----------+-----------------+-----------+
--- | appointment_number | appointment_at   | duration_minutes | customer  | staff_employee | service_name                           | room_code | booking_channel | status    |
--- +--------------------+------------------+------------------+-----------+----------------+----------------------------------------+-----------+-----------------+-----------+
--- | APT-202605-0001    | 2026-05-05 10:00 |               60 | CUST-0001 | EMP-0001       | Presentasi penawaran QUO-202605-0001   | R-MEET-1  | phone           | completed |
--- | APT-202605-0002    | 2026-05-12 14:00 |               90 | CUST-0002 | EMP-0007       | Instalasi dan pelatihan aplikasi kasir | (kosong)  | whatsapp        | completed |
--- | APT-202605-0003    | 2026-05-19 09:30 |               30 | CUST-0003 | (kosong)       | Konsultasi pembelian meja kerja        | R-SHOW-1  | whatsapp        | no_show   |
--- | APT-202605-0004    | 2026-05-21 13:00 |               60 | CUST-0004 | EMP-0001       | Negosiasi kontrak distribusi           | R-MEET-1  | phone           | cancelled |
--- | APT-202605-0005    | 2026-05-27 10:00 |               45 | CUST-0003 | EMP-0007       | Servis laptop dan backup data          | R-SVC-1   | website         | confirmed |
--- | APT-202605-0006    | 2026-05-28 15:00 |               30 | CUST-0001 | (kosong)       | Konsultasi modul payroll               | R-MEET-1  | website         | scheduled |
--- +--------------------+------------------+------------------+-----------+----------------+----------------------------------------+-----------+-----------------+-----------+
+-- +--------------------+------------------+------------------+-----------+----------------+----------------------------------------+-----------+-----------+
+-- | appointment_number | appointment_at   | duration_minutes | customer  | staff_employee | service_name                           | room_code | status    |
+-- +--------------------+------------------+------------------+-----------+----------------+----------------------------------------+-----------+-----------+
+-- | APT-202605-0001    | 2026-05-05 10:00 |               60 | CUST-0001 | EMP-0001       | Presentasi penawaran QUO-202605-0001   | R-MEET-1  | completed |
+-- | APT-202605-0002    | 2026-05-12 14:00 |               90 | CUST-0002 | EMP-0007       | Instalasi dan pelatihan aplikasi kasir | (kosong)  | completed |
+-- | APT-202605-0003    | 2026-05-19 09:30 |               30 | CUST-0003 | (kosong)       | Konsultasi pembelian meja kerja        | R-SHOW-1  | no_show   |
+-- | APT-202605-0004    | 2026-05-21 13:00 |               60 | CUST-0004 | EMP-0001       | Negosiasi kontrak distribusi           | R-MEET-1  | cancelled |
+-- | APT-202605-0005    | 2026-05-27 10:00 |               45 | CUST-0003 | EMP-0007       | Servis laptop dan backup data          | R-SVC-1   | confirmed |
+-- | APT-202605-0006    | 2026-05-28 15:00 |               30 | CUST-0001 | (kosong)       | Konsultasi modul payroll               | R-MEET-1  | scheduled |
+-- +--------------------+------------------+------------------+-----------+----------------+----------------------------------------+-----------+-----------+
 --
 -- Pengingat dikirim 24 jam sebelumnya: reminder_sent_at APT-202605-0005 =
 -- 2026-05-26 10:00 dan customer membalas sehingga status confirmed;

@@ -128,7 +128,6 @@ CREATE INDEX idx_approval_step_status_due ON approval_step(status, due_at);
 -- Penjelasan kolom utama approval_request:
 --   request_number               : nomor permintaan, format APR-YYYYMM-NNNN,
 --                                  unik
---   requester_employee_id        : karyawan yang mengajukan dokumen
 --   document_type_id             : jenis dokumen dari master document_type
 --                                  (PO, LV, EXP, ...)
 --   document_id, document_number : id dan nomor dokumen yang dimintakan
@@ -189,26 +188,23 @@ CREATE INDEX idx_approval_step_status_due ON approval_step(status, due_at);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   employee      : EMP-0001 (Andi Wijaya), EMP-0002 (Siti Rahmawati),
---                   EMP-0003 (Rudi Hartono), EMP-0004 (Dewi Lestari),
---                   EMP-0005 (Agus Setiawan), EMP-0007 (Rina Marlina)
---   document_type : PO (Purchase Order), LV (Pengajuan Cuti),
---                   EXP (Klaim Biaya Karyawan)
+--   employee      : EMP-0001, EMP-0002, EMP-0003, EMP-0004, EMP-0005, EMP-0007
+--   document_type : PO, LV, EXP
 --
 -- Tabel referensi contoh data (approval_request):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +-----------------+--------------+--------------------+---------------+-----------------+-------------+--------------+---------------+-----------+------------------+
--- | request_number  | request_date | requester_employee | document_type | document_number | amount      | total_levels | current_level | status    | completed_at     |
--- +-----------------+--------------+--------------------+---------------+-----------------+-------------+--------------+---------------+-----------+------------------+
--- | APR-202605-0001 | 2026-05-04   | EMP-0003           | PO            | PO-202605-0001  | 24087000.00 |            2 |             2 | approved  | 2026-05-04 15:45 |
--- | APR-202605-0002 | 2026-05-04   | EMP-0005           | LV            | LV-202605-0001  |        0.00 |            1 |             1 | approved  | 2026-05-05 08:15 |
--- | APR-202605-0003 | 2026-05-06   | EMP-0004           | LV            | LV-202605-0006  |        0.00 |            1 |             1 | cancelled | 2026-05-07 10:00 |
--- | APR-202605-0004 | 2026-05-12   | EMP-0001           | LV            | LV-202605-0003  |        0.00 |            1 |             1 | pending   | (kosong)         |
--- | APR-202605-0005 | 2026-05-18   | EMP-0003           | EXP           | EXP-202605-0002 |   435000.00 |            2 |             2 | approved  | 2026-05-20 14:30 |
--- | APR-202605-0006 | 2026-05-20   | EMP-0007           | EXP           | EXP-202605-0003 |   275000.00 |            2 |             1 | pending   | (kosong)         |
--- | APR-202605-0007 | 2026-05-21   | EMP-0004           | EXP           | EXP-202605-0004 |   380000.00 |            2 |             1 | rejected  | 2026-05-22 09:10 |
--- +-----------------+--------------+--------------------+---------------+-----------------+-------------+--------------+---------------+-----------+------------------+
+-- +-----------------+--------------+--------------------+---------------+-----------------+-------------+--------------+---------------+-----------+
+-- | request_number  | request_date | requester_employee | document_type | document_number | amount      | total_levels | current_level | status    |
+-- +-----------------+--------------+--------------------+---------------+-----------------+-------------+--------------+---------------+-----------+
+-- | APR-202605-0001 | 2026-05-04   | EMP-0003           | PO            | PO-202605-0001  | 24087000.00 |            2 |             2 | approved  |
+-- | APR-202605-0002 | 2026-05-04   | EMP-0005           | LV            | LV-202605-0001  |        0.00 |            1 |             1 | approved  |
+-- | APR-202605-0003 | 2026-05-06   | EMP-0004           | LV            | LV-202605-0006  |        0.00 |            1 |             1 | cancelled |
+-- | APR-202605-0004 | 2026-05-12   | EMP-0001           | LV            | LV-202605-0003  |        0.00 |            1 |             1 | pending   |
+-- | APR-202605-0005 | 2026-05-18   | EMP-0003           | EXP           | EXP-202605-0002 |   435000.00 |            2 |             2 | approved  |
+-- | APR-202605-0006 | 2026-05-20   | EMP-0007           | EXP           | EXP-202605-0003 |   275000.00 |            2 |             1 | pending   |
+-- | APR-202605-0007 | 2026-05-21   | EMP-0004           | EXP           | EXP-202605-0004 |   380000.00 |            2 |             1 | rejected  |
+-- +-----------------+--------------+--------------------+---------------+-----------------+-------------+--------------+---------------+-----------+
 --
 -- Tabel referensi contoh data (approval_step):
 --

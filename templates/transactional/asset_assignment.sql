@@ -83,14 +83,12 @@ CREATE INDEX idx_asset_assignment_expected_return ON asset_assignment(expected_r
 --
 -- Penjelasan kolom utama:
 --   assignment_number    : nomor serah terima, format AAS-YYYYMM-NNNN, unik
---   assigned_date        : tanggal aset diserahkan ke karyawan
 --   expected_return_date : rencana tanggal kembali untuk peminjaman sementara
 --                          (kendaraan, proyektor); kosong untuk aset kerja
 --                          tetap seperti laptop
 --   returned_date        : tanggal aset benar-benar dikembalikan; kosong
 --                          selama status assigned atau lost
 --   asset_id             : aset yang diserahkan (kode di master asset)
---   employee_id          : karyawan penerima yang bertanggung jawab atas aset
 --   condition_on_assign  : kondisi saat diserahkan: new, good, fair, poor,
 --                          damaged
 --   condition_on_return  : kondisi saat dikembalikan, nilai yang sama; kosong
@@ -109,24 +107,21 @@ CREATE INDEX idx_asset_assignment_expected_return ON asset_assignment(expected_r
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   asset    : AST-0001 (Laptop 14 inci Core i5), AST-0002 (Mesin Potong Kayu
---              CNC), AST-0003 (Mobil Box Pengiriman B 9123 KJT)
---   employee : EMP-0001 (Andi Wijaya), EMP-0002 (Siti Rahmawati), EMP-0003
---              (Rudi Hartono), EMP-0006 (Bambang Prasetyo), EMP-0007 (Rina
---              Marlina)
+--   asset    : AST-0001, AST-0002, AST-0003
+--   employee : EMP-0001, EMP-0002, EMP-0003, EMP-0006, EMP-0007
 --
 -- Tabel referensi contoh data:
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +-------------------+---------------+----------------------+---------------+----------+----------+---------------------+---------------------+----------+
--- | assignment_number | assigned_date | expected_return_date | returned_date | asset    | employee | condition_on_assign | condition_on_return | status   |
--- +-------------------+---------------+----------------------+---------------+----------+----------+---------------------+---------------------+----------+
--- | AAS-202605-0001   | 2026-05-04    | (kosong)             | 2026-05-15    | AST-0001 | EMP-0002 | good                | good                | returned |
--- | AAS-202605-0002   | 2026-05-05    | (kosong)             | (kosong)      | AST-0002 | EMP-0006 | good                | (kosong)            | assigned |
--- | AAS-202605-0003   | 2026-05-06    | 2026-05-08           | 2026-05-08    | AST-0003 | EMP-0003 | good                | fair                | returned |
--- | AAS-202605-0004   | 2026-05-18    | (kosong)             | (kosong)      | AST-0001 | EMP-0007 | good                | (kosong)            | assigned |
--- | AAS-202605-0005   | 2026-05-20    | 2026-05-22           | (kosong)      | AST-0003 | EMP-0001 | fair                | (kosong)            | assigned |
--- +-------------------+---------------+----------------------+---------------+----------+----------+---------------------+---------------------+----------+
+-- +-------------------+---------------+----------------------+---------------+----------+----------+---------------------+----------+
+-- | assignment_number | assigned_date | expected_return_date | returned_date | asset    | employee | condition_on_return | status   |
+-- +-------------------+---------------+----------------------+---------------+----------+----------+---------------------+----------+
+-- | AAS-202605-0001   | 2026-05-04    | (kosong)             | 2026-05-15    | AST-0001 | EMP-0002 | good                | returned |
+-- | AAS-202605-0002   | 2026-05-05    | (kosong)             | (kosong)      | AST-0002 | EMP-0006 | (kosong)            | assigned |
+-- | AAS-202605-0003   | 2026-05-06    | 2026-05-08           | 2026-05-08    | AST-0003 | EMP-0003 | fair                | returned |
+-- | AAS-202605-0004   | 2026-05-18    | (kosong)             | (kosong)      | AST-0001 | EMP-0007 | (kosong)            | assigned |
+-- | AAS-202605-0005   | 2026-05-20    | 2026-05-22           | (kosong)      | AST-0003 | EMP-0001 | (kosong)            | assigned |
+-- +-------------------+---------------+----------------------+---------------+----------+----------+---------------------+----------+
 --
 -- AST-0001 berpindah tangan: dipakai EMP-0002 untuk closing bulan sampai
 -- 2026-05-15, lalu diserahkan ke EMP-0007 untuk tim implementasi

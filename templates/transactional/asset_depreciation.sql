@@ -111,10 +111,7 @@ CREATE INDEX idx_asset_depreciation_journal ON asset_depreciation(journal_number
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   asset             : AST-0001 (Laptop 14 inci Core i5, 48 bulan), AST-0002
---                       (Mesin Potong Kayu CNC, 96 bulan), AST-0003 (Mobil Box
---                       Pengiriman B 9123 KJT, 96 bulan), AST-0004 (Meja Rapat
---                       Kayu Jati 10 Orang, 48 bulan)
+--   asset             : AST-0001, AST-0002, AST-0003, AST-0004
 --   fiscal_period     : 2026-04 (closed), 2026-05 (open)
 --   chart_of_accounts : 6-1400 Beban Penyusutan, 1-2190 Akumulasi Penyusutan
 --                       Peralatan (ditulis sebagai kode, tanpa foreign key)

@@ -136,7 +136,6 @@ CREATE INDEX idx_asset_maintenance_item_type ON asset_maintenance_item(item_type
 --                         calibration (kalibrasi alat ukur)
 --   meter_reading       : pembacaan meter saat servis: kilometer untuk
 --                         kendaraan, jam operasi untuk mesin
---   problem_description : keluhan atau kerusakan yang dilaporkan
 --   work_performed      : pekerjaan yang benar-benar dilakukan, diisi saat
 --                         selesai
 --   total_cost          : jumlah line_total semua item; dasar jurnal biaya
@@ -163,23 +162,21 @@ CREATE INDEX idx_asset_maintenance_item_type ON asset_maintenance_item(item_type
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   asset    : AST-0001 (Laptop 14 inci Core i5), AST-0002 (Mesin Potong Kayu
---              CNC), AST-0003 (Mobil Box Pengiriman B 9123 KJT)
---   supplier : SUPP-0003 (PT Elektronik Sentosa), SUPP-0004 (CV Teknik Servis
---              Mandiri)
+--   asset    : AST-0001, AST-0002, AST-0003
+--   supplier : SUPP-0003, SUPP-0004
 --
 -- Tabel referensi contoh data (asset_maintenance):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +--------------------+----------------+----------------+-------------------+----------+-----------+------------------+---------------+------------+-------------+
--- | maintenance_number | scheduled_date | completed_date | next_service_date | asset    | supplier  | maintenance_type | meter_reading | total_cost | status      |
--- +--------------------+----------------+----------------+-------------------+----------+-----------+------------------+---------------+------------+-------------+
--- | AMT-202605-0001    | 2026-05-08     | 2026-05-08     | 2026-08-08        | AST-0003 | SUPP-0004 | preventive       |      45210.00 |  960000.00 | completed   |
--- | AMT-202605-0002    | 2026-05-12     | 2026-05-13     | (kosong)          | AST-0002 | (kosong)  | corrective       |       3150.00 |  950000.00 | completed   |
--- | AMT-202605-0003    | 2026-05-20     | (kosong)       | (kosong)          | AST-0001 | SUPP-0003 | corrective       | (kosong)      |  800000.00 | in_progress |
--- | AMT-202605-0004    | 2026-05-28     | (kosong)       | (kosong)          | AST-0002 | (kosong)  | inspection       | (kosong)      |       0.00 | scheduled   |
--- | AMT-202605-0005    | 2026-05-22     | (kosong)       | (kosong)          | AST-0003 | SUPP-0004 | inspection       | (kosong)      |       0.00 | cancelled   |
--- +--------------------+----------------+----------------+-------------------+----------+-----------+------------------+---------------+------------+-------------+
+-- +--------------------+----------------+----------------+-------------------+----------+-----------+------------------+------------+-------------+
+-- | maintenance_number | scheduled_date | completed_date | next_service_date | asset    | supplier  | maintenance_type | total_cost | status      |
+-- +--------------------+----------------+----------------+-------------------+----------+-----------+------------------+------------+-------------+
+-- | AMT-202605-0001    | 2026-05-08     | 2026-05-08     | 2026-08-08        | AST-0003 | SUPP-0004 | preventive       |  960000.00 | completed   |
+-- | AMT-202605-0002    | 2026-05-12     | 2026-05-13     | (kosong)          | AST-0002 | (kosong)  | corrective       |  950000.00 | completed   |
+-- | AMT-202605-0003    | 2026-05-20     | (kosong)       | (kosong)          | AST-0001 | SUPP-0003 | corrective       |  800000.00 | in_progress |
+-- | AMT-202605-0004    | 2026-05-28     | (kosong)       | (kosong)          | AST-0002 | (kosong)  | inspection       |       0.00 | scheduled   |
+-- | AMT-202605-0005    | 2026-05-22     | (kosong)       | (kosong)          | AST-0003 | SUPP-0004 | inspection       |       0.00 | cancelled   |
+-- +--------------------+----------------+----------------+-------------------+----------+-----------+------------------+------------+-------------+
 --
 -- Tabel referensi contoh data (asset_maintenance_item):
 --

@@ -79,16 +79,16 @@ CREATE INDEX idx_audit_log_created_by ON audit_log(created_by);
 -- Tabel referensi contoh data:
 -- (created_by berisi username dari master user_account, bukan UUID)
 --
--- +--------------------+--------------------+--------+---------------------------------+----------------+---------------------+------------------+------------+
--- | table_name         | record_label       | action | changed_columns                 | transaction_id | created_at          | created_by       | ip_address |
--- +--------------------+--------------------+--------+---------------------------------+----------------+---------------------+------------------+------------+
--- | customer           | CUST-0004          | update | credit_limit, payment_term_days | (kosong)       | 2026-05-05 09:12:40 | admin            | 10.10.1.15 |
--- | sales_invoice      | INV-202605-0001    | insert | (kosong)                        | 7f3a19c2       | 2026-05-08 10:15:02 | siti.rahmawati   | 10.10.3.44 |
--- | sales_invoice_item | INV-202605-0001 #1 | insert | (kosong)                        | 7f3a19c2       | 2026-05-08 10:15:02 | siti.rahmawati   | 10.10.3.44 |
--- | sales_invoice      | INV-202605-0001    | update | status                          | (kosong)       | 2026-05-08 10:20:37 | siti.rahmawati   | 10.10.3.44 |
--- | quotation          | QUO-202605-0006    | delete | (kosong)                        | (kosong)       | 2026-05-19 14:03:11 | andi.wijaya      | 10.10.2.31 |
--- | product            | SKU-ATK-0002       | update | selling_price                   | (kosong)       | 2026-05-25 08:30:00 | system.scheduler | (kosong)   |
--- +--------------------+--------------------+--------+---------------------------------+----------------+---------------------+------------------+------------+
+-- +--------------------+--------------------+--------+---------------------------------+----------------+---------------------+------------------+
+-- | table_name         | record_label       | action | changed_columns                 | transaction_id | created_at          | created_by       |
+-- +--------------------+--------------------+--------+---------------------------------+----------------+---------------------+------------------+
+-- | customer           | CUST-0004          | update | credit_limit, payment_term_days | (kosong)       | 2026-05-05 09:12:40 | admin            |
+-- | sales_invoice      | INV-202605-0001    | insert | (kosong)                        | 7f3a19c2       | 2026-05-08 10:15:02 | siti.rahmawati   |
+-- | sales_invoice_item | INV-202605-0001 #1 | insert | (kosong)                        | 7f3a19c2       | 2026-05-08 10:15:02 | siti.rahmawati   |
+-- | sales_invoice      | INV-202605-0001    | update | status                          | (kosong)       | 2026-05-08 10:20:37 | siti.rahmawati   |
+-- | quotation          | QUO-202605-0006    | delete | (kosong)                        | (kosong)       | 2026-05-19 14:03:11 | andi.wijaya      |
+-- | product            | SKU-ATK-0002       | update | selling_price                   | (kosong)       | 2026-05-25 08:30:00 | system.scheduler |
+-- +--------------------+--------------------+--------+---------------------------------+----------------+---------------------+------------------+
 --
 -- (transaction_id ditulis 8 karakter pertama UUID-nya)
 --

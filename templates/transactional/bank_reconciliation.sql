@@ -166,8 +166,8 @@ CREATE INDEX idx_bank_reconciliation_item_book_ref ON bank_reconciliation_item(b
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   bank              : BCA (Bank Central Asia), MANDIRI (Bank Mandiri)
---   chart_of_accounts : 1-1200 (Bank BCA), 1-1210 (Bank Mandiri)
+--   bank              : BCA, MANDIRI
+--   chart_of_accounts : 1-1200, 1-1210
 --
 -- Tabel referensi contoh data (bank_reconciliation):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)

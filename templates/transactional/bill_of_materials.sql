@@ -153,9 +153,7 @@ CREATE INDEX idx_bom_item_uom ON bom_item(uom_id);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   product : SKU-FRN-0001 (Meja Kerja Kayu 120cm, finished_good), SKU-RM-0001
---             (Papan Kayu Jati 2m), SKU-RM-0002 (Sekrup Kayu 4cm), SKU-RM-0003
---             (Pernis Kayu)
+--   product : SKU-FRN-0001, SKU-RM-0001, SKU-RM-0002, SKU-RM-0003
 --   uom     : PCS, KG, LTR
 --
 -- Tabel referensi contoh data (bill_of_materials):
@@ -211,8 +209,6 @@ CREATE INDEX idx_bom_item_uom ON bom_item(uom_id);
 -- 5. Komponen yang juga barang setengah jadi boleh punya BOM sendiri (BOM
 --    bertingkat); aplikasi harus menolak siklus (produk A memakai B yang
 --    memakai A).
--- 6. Penomoran BOM-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
---    (SELECT ... FOR UPDATE).
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -110,8 +110,7 @@ CREATE INDEX idx_booking_schedule_type_date ON booking_schedule(resource_type, b
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   customer : CUST-0001 (PT Maju Bersama Sejahtera), CUST-0002 (CV Sumber
---              Rejeki), CUST-0003 (Budi Santoso), CUST-0004 (Toko Berkah Jaya)
+--   customer : CUST-0001, CUST-0002, CUST-0003, CUST-0004
 --
 -- Tabel referensi contoh data (keadaan per 2026-05-14):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)

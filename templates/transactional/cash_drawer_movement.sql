@@ -107,18 +107,18 @@ CREATE INDEX idx_cash_drawer_reference ON cash_drawer_movement(reference_number)
 -- Tabel referensi contoh data:
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +-----------------+------------------+-----------------+---------------+------------+------------------+---------------------------------------+----------------+
--- | movement_number | movement_at      | pos_session     | movement_type | amount     | reference_number | reason                                | approved_by    |
--- +-----------------+------------------+-----------------+---------------+------------+------------------+---------------------------------------+----------------+
--- | CDM-202605-0001 | 2026-05-04 07:55 | SES-202605-0001 | opening_float |  500000.00 | (kosong)         | Modal awal shift dari brankas toko    | (kosong)       |
--- | CDM-202605-0002 | 2026-05-04 11:10 | SES-202605-0001 | cash_in       |  200000.00 | (kosong)         | Tambahan uang pecahan untuk kembalian | siti.rahmawati |
--- | CDM-202605-0003 | 2026-05-04 12:30 | SES-202605-0001 | cash_out      |  150000.00 | NOTA-TK-7781     | Beli air galon dan kantong plastik    | siti.rahmawati |
--- | CDM-202605-0004 | 2026-05-04 14:00 | SES-202605-0001 | bank_deposit  | 1500000.00 | SLIP-BCA-0504-01 | Setoran siang ke Bank BCA             | siti.rahmawati |
--- | CDM-202605-0005 | 2026-05-05 07:57 | SES-202605-0002 | opening_float |  500000.00 | (kosong)         | Modal awal shift dari brankas toko    | (kosong)       |
--- | CDM-202605-0006 | 2026-05-05 13:30 | SES-202605-0002 | bank_deposit  | 1000000.00 | SLIP-BCA-0505-01 | Setoran siang ke Bank BCA             | siti.rahmawati |
--- | CDM-202605-0007 | 2026-05-06 07:58 | SES-202605-0003 | opening_float |  500000.00 | (kosong)         | Modal awal shift dari brankas toko    | (kosong)       |
--- | CDM-202605-0008 | 2026-05-06 10:20 | SES-202605-0003 | cash_out      |   75000.00 | NOTA-KRR-0412    | Ongkos kurir antar pesanan customer   | (kosong)       |
--- +-----------------+------------------+-----------------+---------------+------------+------------------+---------------------------------------+----------------+
+-- +-----------------+------------------+-----------------+---------------+------------+------------------+---------------------------------------+
+-- | movement_number | movement_at      | pos_session     | movement_type | amount     | reference_number | reason                                |
+-- +-----------------+------------------+-----------------+---------------+------------+------------------+---------------------------------------+
+-- | CDM-202605-0001 | 2026-05-04 07:55 | SES-202605-0001 | opening_float |  500000.00 | (kosong)         | Modal awal shift dari brankas toko    |
+-- | CDM-202605-0002 | 2026-05-04 11:10 | SES-202605-0001 | cash_in       |  200000.00 | (kosong)         | Tambahan uang pecahan untuk kembalian |
+-- | CDM-202605-0003 | 2026-05-04 12:30 | SES-202605-0001 | cash_out      |  150000.00 | NOTA-TK-7781     | Beli air galon dan kantong plastik    |
+-- | CDM-202605-0004 | 2026-05-04 14:00 | SES-202605-0001 | bank_deposit  | 1500000.00 | SLIP-BCA-0504-01 | Setoran siang ke Bank BCA             |
+-- | CDM-202605-0005 | 2026-05-05 07:57 | SES-202605-0002 | opening_float |  500000.00 | (kosong)         | Modal awal shift dari brankas toko    |
+-- | CDM-202605-0006 | 2026-05-05 13:30 | SES-202605-0002 | bank_deposit  | 1000000.00 | SLIP-BCA-0505-01 | Setoran siang ke Bank BCA             |
+-- | CDM-202605-0007 | 2026-05-06 07:58 | SES-202605-0003 | opening_float |  500000.00 | (kosong)         | Modal awal shift dari brankas toko    |
+-- | CDM-202605-0008 | 2026-05-06 10:20 | SES-202605-0003 | cash_out      |   75000.00 | NOTA-KRR-0412    | Ongkos kurir antar pesanan customer   |
+-- +-----------------+------------------+-----------------+---------------+------------+------------------+---------------------------------------+
 --
 -- Ringkasan SES-202605-0001: cash_in 200000.00, cash_out 150000.00,
 -- bank_deposit 1500000.00; bersama opening_float 500000.00 dan penjualan tunai

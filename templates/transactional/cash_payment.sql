@@ -167,15 +167,14 @@ CREATE INDEX idx_cash_payment_item_account ON cash_payment_item(account_code);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   supplier          : SUPP-0001 (PT Kertas Nusantara Abadi), SUPP-0003 (PT
---                       Elektronik Sentosa), SUPP-0004 (CV Teknik Servis
---                       Mandiri)
+--   supplier          : SUPP-0001, SUPP-0003, SUPP-0004
 --   payment_method    : CASH, TRF-BCA, TRF-MANDIRI
 --   purchase_invoice  : PINV-202605-0001, PINV-202605-0002
 --   currency          : IDR (ditulis sebagai kode di currency_code, tanpa
 --                       foreign key)
---   chart_of_accounts : 1-1100, 1-1200, 1-1210, 2-1100, 6-1200, 6-1500 (ditulis
---                       sebagai kode di account_code, tanpa foreign key)
+--   chart_of_accounts : 1-1100, 1-1200, 1-1210, 2-1100, 6-1200, 6-1500
+--                       (ditulis sebagai kode di account_code, tanpa foreign
+--                       key)
 --
 -- Tabel referensi contoh data (cash_payment):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
@@ -232,8 +231,6 @@ CREATE INDEX idx_cash_payment_item_account ON cash_payment_item(account_code);
 -- 6. Reimbursement karyawan (PAY-202605-0002) melunasi expense_claim: simpan
 --    nomor PAY di expense_claim.payment_number agar klaim bisa ditelusuri
 --    sampai ke mutasi bank.
--- 7. Penomoran PAY-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
---    (SELECT ... FOR UPDATE) agar dua pengguna tidak mendapat nomor yang sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -161,14 +161,13 @@ CREATE INDEX idx_cash_receipt_item_account ON cash_receipt_item(account_code);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   customer          : CUST-0001 (PT Maju Bersama Sejahtera), CUST-0002 (CV
---                       Sumber Rejeki), CUST-0004 (Toko Berkah Jaya)
+--   customer          : CUST-0001, CUST-0002, CUST-0004
 --   payment_method    : TRF-BCA, TRF-MANDIRI, QRIS
 --   sales_invoice     : INV-202605-0001, INV-202605-0002, INV-202605-0003
 --   currency          : IDR (ditulis sebagai kode di currency_code, tanpa
 --                       foreign key)
---   chart_of_accounts : 1-1200, 1-1210, 1-1300, 3-1000 (ditulis sebagai kode di
---                       account_code, tanpa foreign key)
+--   chart_of_accounts : 1-1200, 1-1210, 1-1300, 3-1000 (ditulis sebagai kode
+--                       di account_code, tanpa foreign key)
 --
 -- Tabel referensi contoh data (cash_receipt):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
@@ -232,8 +231,6 @@ CREATE INDEX idx_cash_receipt_item_account ON cash_receipt_item(account_code);
 -- 6. Untuk mata uang asing, simpan amount dalam currency_code dan hitung nilai
 --    rupiah dengan exchange_rate; selisih kurs terhadap kurs faktur dijurnal
 --    sebagai laba/rugi selisih kurs.
--- 7. Penomoran RCV-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
---    (SELECT ... FOR UPDATE) agar dua kasir tidak mendapat nomor yang sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

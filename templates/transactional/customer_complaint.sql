@@ -140,7 +140,6 @@ CREATE INDEX idx_customer_complaint_item_next_action ON customer_complaint_item(
 --                          due_date untuk laporan ketepatan SLA
 --
 -- Penjelasan kolom utama customer_complaint_item:
---   action_date       : tanggal tindakan dilakukan
 --   action_taken      : apa yang dilakukan petugas (telepon, kirim pengganti,
 --                       koreksi faktur)
 --   customer_response : tanggapan atau hasil dari sisi customer
@@ -157,40 +156,37 @@ CREATE INDEX idx_customer_complaint_item_next_action ON customer_complaint_item(
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   customer      : CUST-0001 (PT Maju Bersama Sejahtera),
---                   CUST-0002 (CV Sumber Rejeki), CUST-0003 (Budi Santoso),
---                   CUST-0004 (Toko Berkah Jaya)
---   employee      : EMP-0001 (Andi Wijaya), EMP-0002 (Siti Rahmawati),
---                   EMP-0003 (Rudi Hartono), EMP-0004 (Dewi Lestari)
+--   customer      : CUST-0001, CUST-0002, CUST-0003, CUST-0004
+--   employee      : EMP-0001, EMP-0002, EMP-0003, EMP-0004
 --   sales_invoice : INV-202605-0001, INV-202605-0002, INV-202605-0005
 --
 -- Tabel referensi contoh data (customer_complaint):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +------------------+----------------+-----------+-----------------+-------------------+-----------------+----------+--------------------------+------------+---------------------+-------------+
--- | complaint_number | complaint_date | customer  | sales_invoice   | assigned_employee | complaint_type  | priority | subject                  | due_date   | resolved_at         | status      |
--- +------------------+----------------+-----------+-----------------+-------------------+-----------------+----------+--------------------------+------------+---------------------+-------------+
--- | CMP-202605-0001  | 2026-05-26     | CUST-0001 | INV-202605-0001 | EMP-0001          | product_quality | high     | 2 mouse tidak terdeteksi | 2026-05-28 | 2026-05-27 15:30:00 | closed      |
--- | CMP-202605-0002  | 2026-05-27     | CUST-0002 | INV-202605-0002 | EMP-0003          | delivery        | medium   | Kiriman kopi terlambat   | 2026-06-01 | (kosong)            | in_progress |
--- | CMP-202605-0003  | 2026-05-27     | CUST-0004 | INV-202605-0005 | EMP-0002          | billing         | high     | Faktur ganda untuk SO    | 2026-05-29 | 2026-05-28 10:00:00 | resolved    |
--- | CMP-202605-0004  | 2026-05-12     | CUST-0003 | (kosong)        | EMP-0004          | service         | low      | Kasir kurang ramah       | 2026-05-22 | 2026-05-14 11:15:00 | closed      |
--- | CMP-202605-0005  | 2026-05-29     | CUST-0001 | (kosong)        | (kosong)          | other           | low      | Minta katalog furnitur   | 2026-06-08 | (kosong)            | open        |
--- +------------------+----------------+-----------+-----------------+-------------------+-----------------+----------+--------------------------+------------+---------------------+-------------+
+-- +------------------+----------------+-----------+-----------------+-------------------+-----------------+----------+--------------------------+------------+-------------+
+-- | complaint_number | complaint_date | customer  | sales_invoice   | assigned_employee | complaint_type  | priority | subject                  | due_date   | status      |
+-- +------------------+----------------+-----------+-----------------+-------------------+-----------------+----------+--------------------------+------------+-------------+
+-- | CMP-202605-0001  | 2026-05-26     | CUST-0001 | INV-202605-0001 | EMP-0001          | product_quality | high     | 2 mouse tidak terdeteksi | 2026-05-28 | closed      |
+-- | CMP-202605-0002  | 2026-05-27     | CUST-0002 | INV-202605-0002 | EMP-0003          | delivery        | medium   | Kiriman kopi terlambat   | 2026-06-01 | in_progress |
+-- | CMP-202605-0003  | 2026-05-27     | CUST-0004 | INV-202605-0005 | EMP-0002          | billing         | high     | Faktur ganda untuk SO    | 2026-05-29 | resolved    |
+-- | CMP-202605-0004  | 2026-05-12     | CUST-0003 | (kosong)        | EMP-0004          | service         | low      | Kasir kurang ramah       | 2026-05-22 | closed      |
+-- | CMP-202605-0005  | 2026-05-29     | CUST-0001 | (kosong)        | (kosong)          | other           | low      | Minta katalog furnitur   | 2026-06-08 | open        |
+-- +------------------+----------------+-----------+-----------------+-------------------+-----------------+----------+--------------------------+------------+-------------+
 --
 -- Tabel referensi contoh data (customer_complaint_item):
 --
--- +--------------------+---------+-------------+-----------------------------------------------------------+---------------------------------------+------------------+
--- | customer_complaint | line_no | action_date | action_taken                                              | customer_response                     | next_action_date |
--- +--------------------+---------+-------------+-----------------------------------------------------------+---------------------------------------+------------------+
--- | CMP-202605-0001    |       1 | 2026-05-26  | Minta foto dan nomor seri unit yang rusak                 | Foto 2 unit dikirim via email         | 2026-05-27       |
--- | CMP-202605-0001    |       2 | 2026-05-27  | Kirim 2 unit pengganti dari WH-JKT-01, unit rusak diretur | Unit pengganti diterima dan berfungsi | 2026-05-29       |
--- | CMP-202605-0001    |       3 | 2026-05-29  | Telepon konfirmasi kepuasan                               | Customer puas, keluhan ditutup        | (kosong)         |
--- | CMP-202605-0002    |       1 | 2026-05-27  | Cek DO dan jadwal armada WH-SBY-01                        | Armada penuh, kirim dijadwal ulang    | 2026-05-29       |
--- | CMP-202605-0002    |       2 | 2026-05-29  | Tawarkan gratis ongkir order berikutnya                   | Customer setuju menunggu              | 2026-05-31       |
--- | CMP-202605-0003    |       1 | 2026-05-28  | Batalkan INV-202605-0005, tagih INV-202605-0003           | Customer menerima penjelasan          | 2026-06-04       |
--- | CMP-202605-0004    |       1 | 2026-05-13  | Pembinaan kasir, tambah kasir jam sibuk                   | (kosong)                              | 2026-05-14       |
--- | CMP-202605-0004    |       2 | 2026-05-14  | Telepon customer untuk meminta maaf                       | Customer menerima permintaan maaf     | (kosong)         |
--- +--------------------+---------+-------------+-----------------------------------------------------------+---------------------------------------+------------------+
+-- +--------------------+---------+-------------+-----------------------------------------------------------+------------------+
+-- | customer_complaint | line_no | action_date | action_taken                                              | next_action_date |
+-- +--------------------+---------+-------------+-----------------------------------------------------------+------------------+
+-- | CMP-202605-0001    |       1 | 2026-05-26  | Minta foto dan nomor seri unit yang rusak                 | 2026-05-27       |
+-- | CMP-202605-0001    |       2 | 2026-05-27  | Kirim 2 unit pengganti dari WH-JKT-01, unit rusak diretur | 2026-05-29       |
+-- | CMP-202605-0001    |       3 | 2026-05-29  | Telepon konfirmasi kepuasan                               | (kosong)         |
+-- | CMP-202605-0002    |       1 | 2026-05-27  | Cek DO dan jadwal armada WH-SBY-01                        | 2026-05-29       |
+-- | CMP-202605-0002    |       2 | 2026-05-29  | Tawarkan gratis ongkir order berikutnya                   | 2026-05-31       |
+-- | CMP-202605-0003    |       1 | 2026-05-28  | Batalkan INV-202605-0005, tagih INV-202605-0003           | 2026-06-04       |
+-- | CMP-202605-0004    |       1 | 2026-05-13  | Pembinaan kasir, tambah kasir jam sibuk                   | 2026-05-14       |
+-- | CMP-202605-0004    |       2 | 2026-05-14  | Telepon customer untuk meminta maaf                       | (kosong)         |
+-- +--------------------+---------+-------------+-----------------------------------------------------------+------------------+
 --
 -- CMP-202605-0001 selesai dalam 1 hari (resolved_at 2026-05-27 sebelum
 -- due_date 2026-05-28); dua unit yang rusak ditarik lewat sales_return agar

@@ -73,7 +73,6 @@ CREATE INDEX idx_customer_feedback_source_date ON customer_feedback(source_type,
 -- ============================================================================
 --
 -- Penjelasan kolom utama:
---   feedback_date         : tanggal feedback diterima
 --   customer_id           : pengirim feedback; kosong untuk feedback anonim
 --   source_type           : asal feedback: survey (survei berkala), pos (QR di
 --                           struk kasir), website, email, service_ticket
@@ -92,9 +91,7 @@ CREATE INDEX idx_customer_feedback_source_date ON customer_feedback(source_type,
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   customer : CUST-0001 (PT Maju Bersama Sejahtera),
---              CUST-0002 (CV Sumber Rejeki), CUST-0003 (Budi Santoso),
---              CUST-0004 (Toko Berkah Jaya)
+--   customer : CUST-0001, CUST-0002, CUST-0003, CUST-0004
 --
 -- Tabel referensi contoh data:
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)

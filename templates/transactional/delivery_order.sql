@@ -138,7 +138,6 @@ CREATE INDEX idx_delivery_order_item_batch ON delivery_order_item(batch_number);
 -- Penjelasan kolom utama delivery_order:
 --   delivery_number  : nomor surat jalan, format DO-YYYYMM-NNNN, unik; dicetak
 --                      di dokumen yang dibawa sopir atau kurir
---   delivery_date    : tanggal rencana kirim (default hari ini)
 --   sales_order_id   : pesanan yang dipenuhi; satu sales order boleh punya
 --                      beberapa surat jalan (kirim bertahap)
 --   warehouse_id     : gudang asal barang; biasanya sama dengan
@@ -178,10 +177,9 @@ CREATE INDEX idx_delivery_order_item_batch ON delivery_order_item(batch_number);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   sales_order : SO-202605-0001, SO-202605-0002,
---                 SO-202605-0003 (dengan itemnya, dari template sales_order)
---   warehouse   : WH-JKT-01 (Gudang Utama Jakarta),
---                 WH-SBY-01 (Gudang Surabaya)
+--   sales_order : SO-202605-0001, SO-202605-0002, SO-202605-0003 (dengan
+--                 itemnya, dari template sales_order)
+--   warehouse   : WH-JKT-01, WH-SBY-01
 --   product     : SKU-ATK-0001, SKU-ATK-0002, SKU-ELK-0001, SKU-ELK-0002,
 --                 SKU-MKN-0001
 --   uom         : PCS, BOX
@@ -189,15 +187,15 @@ CREATE INDEX idx_delivery_order_item_batch ON delivery_order_item(batch_number);
 -- Tabel referensi contoh data (delivery_order):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +-----------------+---------------+----------------+-----------+-----------------+---------------+----------------+-----------------+------------------+-----------+
--- | delivery_number | delivery_date | sales_order    | warehouse | delivery_method | courier_name  | vehicle_number | tracking_number | delivered_at     | status    |
--- +-----------------+---------------+----------------+-----------+-----------------+---------------+----------------+-----------------+------------------+-----------+
--- | DO-202605-0001  | 2026-05-08    | SO-202605-0001 | WH-JKT-01 | own_fleet       | (kosong)      | B 9123 KJT     | (kosong)        | 2026-05-08 15:30 | delivered |
--- | DO-202605-0002  | 2026-05-14    | SO-202605-0002 | WH-SBY-01 | courier         | JNE Trucking  | (kosong)       | JT2605140087    | 2026-05-16 10:20 | delivered |
--- | DO-202605-0003  | 2026-05-18    | SO-202605-0003 | WH-JKT-01 | courier         | SiCepat Cargo | (kosong)       | SC2605180311    | (kosong)         | shipped   |
--- | DO-202605-0004  | 2026-05-21    | SO-202605-0002 | WH-SBY-01 | own_fleet       | (kosong)      | L 8812 NB      | (kosong)        | (kosong)         | picked    |
--- | DO-202605-0005  | 2026-05-22    | SO-202605-0001 | WH-JKT-01 | customer_pickup | (kosong)      | (kosong)       | (kosong)        | (kosong)         | cancelled |
--- +-----------------+---------------+----------------+-----------+-----------------+---------------+----------------+-----------------+------------------+-----------+
+-- +-----------------+---------------+----------------+-----------+-----------------+---------------+-----------------+------------------+-----------+
+-- | delivery_number | delivery_date | sales_order    | warehouse | delivery_method | courier_name  | tracking_number | delivered_at     | status    |
+-- +-----------------+---------------+----------------+-----------+-----------------+---------------+-----------------+------------------+-----------+
+-- | DO-202605-0001  | 2026-05-08    | SO-202605-0001 | WH-JKT-01 | own_fleet       | (kosong)      | (kosong)        | 2026-05-08 15:30 | delivered |
+-- | DO-202605-0002  | 2026-05-14    | SO-202605-0002 | WH-SBY-01 | courier         | JNE Trucking  | JT2605140087    | 2026-05-16 10:20 | delivered |
+-- | DO-202605-0003  | 2026-05-18    | SO-202605-0003 | WH-JKT-01 | courier         | SiCepat Cargo | SC2605180311    | (kosong)         | shipped   |
+-- | DO-202605-0004  | 2026-05-21    | SO-202605-0002 | WH-SBY-01 | own_fleet       | (kosong)      | (kosong)        | (kosong)         | picked    |
+-- | DO-202605-0005  | 2026-05-22    | SO-202605-0001 | WH-JKT-01 | customer_pickup | (kosong)      | (kosong)        | (kosong)         | cancelled |
+-- +-----------------+---------------+----------------+-----------+-----------------+---------------+-----------------+------------------+-----------+
 --
 -- Tabel referensi contoh data (delivery_order_item):
 -- (sales_order_item ditulis sebagai nomor sales order / line_no)
@@ -241,8 +239,6 @@ CREATE INDEX idx_delivery_order_item_batch ON delivery_order_item(batch_number);
 --    yang dipenuhi dari dua gudang dipecah menjadi dua surat jalan.
 -- 5. Indeks (warehouse_id, status) dipakai layar antrean gudang: daftar surat
 --    jalan draft dan picked per gudang.
--- 6. Penomoran DO-YYYYMM-NNNN diambil dari counter per bulan yang dikunci agar
---    dua admin gudang tidak mendapat nomor yang sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -123,7 +123,6 @@ CREATE INDEX idx_expense_claim_item_receipt ON expense_claim_item(receipt_number
 -- Penjelasan kolom utama expense_claim:
 --   claim_number     : nomor klaim, format EXP-YYYYMM-NNNN, unik; dibuat
 --                      aplikasi saat klaim pertama kali disimpan
---   claim_date       : tanggal klaim diajukan (default hari ini)
 --   employee_id      : karyawan yang mengeluarkan uang pribadi dan meminta
 --                      penggantian
 --   purpose          : keperluan biaya, misalnya nama kunjungan atau kegiatan
@@ -163,11 +162,8 @@ CREATE INDEX idx_expense_claim_item_receipt ON expense_claim_item(receipt_number
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   employee          : EMP-0001 (Andi Wijaya), EMP-0003 (Rudi Hartono),
---                       EMP-0004 (Dewi Lestari), EMP-0005 (Agus Setiawan),
---                       EMP-0007 (Rina Marlina)
---   chart_of_accounts : 6-1200 (Beban Transportasi), 6-1300 (Beban Alat Tulis
---                       Kantor), 6-1500 (Beban Pemeliharaan)
+--   employee          : EMP-0001, EMP-0003, EMP-0004, EMP-0005, EMP-0007
+--   chart_of_accounts : 6-1200, 6-1300, 6-1500
 --   currency          : IDR (ditulis sebagai kode di currency_code, tanpa
 --                       foreign key)
 --
@@ -226,8 +222,6 @@ CREATE INDEX idx_expense_claim_item_receipt ON expense_claim_item(receipt_number
 -- 5. Jurnal saat paid: debit akun beban tiap item sebesar amount yang
 --    disetujui, kredit akun kas/bank dari cash_payment; account_id wajib terisi
 --    sebelum status approved.
--- 6. Penomoran EXP-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
---    (SELECT ... FOR UPDATE).
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

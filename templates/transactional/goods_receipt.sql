@@ -175,10 +175,9 @@ CREATE INDEX idx_goods_receipt_item_batch ON goods_receipt_item(batch_number);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   purchase_order : PO-202605-0001, PO-202605-0002,
---                    PO-202605-0003 (dengan itemnya,
---                    dari template purchase_order)
---   warehouse      : WH-JKT-01 (Gudang Utama Jakarta)
+--   purchase_order : PO-202605-0001, PO-202605-0002, PO-202605-0003 (dengan
+--                    itemnya, dari template purchase_order)
+--   warehouse      : WH-JKT-01
 --   product        : SKU-ATK-0001, SKU-ATK-0002, SKU-ELK-0001, SKU-RM-0001,
 --                    SKU-RM-0002, SKU-RM-0003
 --   uom            : PCS, BOX, KG, LTR
@@ -243,8 +242,6 @@ CREATE INDEX idx_goods_receipt_item_batch ON goods_receipt_item(batch_number);
 -- 6. Indeks supplier_delivery_number dipakai saat mencocokkan faktur supplier;
 --    indeks (warehouse_id, receipt_date) dipakai laporan barang masuk harian
 --    per gudang.
--- 7. Penomoran GRN-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
---    agar dua petugas gudang tidak mendapat nomor yang sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -145,9 +145,7 @@ CREATE INDEX idx_journal_entry_item_cost_center ON journal_entry_item(cost_cente
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   chart_of_accounts : 1-1200 (Bank BCA), 1-1300 (Piutang Usaha), 2-1100
---                       (Utang Usaha), 2-1200 (PPN Keluaran), 4-1000
---                       (Penjualan), 6-1300 (Beban Alat Tulis Kantor)
+--   chart_of_accounts : 1-1200, 1-1300, 2-1100, 2-1200, 4-1000, 6-1300
 --   fiscal_period     : 2026-05 (open; ditulis sebagai kode di period_code,
 --                       tanpa foreign key)
 --
@@ -209,8 +207,6 @@ CREATE INDEX idx_journal_entry_item_cost_center ON journal_entry_item(cost_cente
 -- 6. Periksa status periode fiskal (period_code) sebelum insert dan posting:
 --    periode closed atau locked menolak jurnal baru; jurnal penyesuaian sesudah
 --    tutup buku masuk ke periode terbuka berikutnya.
--- 7. Penomoran JV-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
---    (SELECT ... FOR UPDATE) karena banyak modul memposting jurnal bersamaan.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

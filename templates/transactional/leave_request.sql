@@ -81,8 +81,6 @@ CREATE INDEX idx_leave_status ON leave_request(status);
 -- Penjelasan kolom utama:
 --   request_number   : nomor pengajuan, format LV-YYYYMM-NNNN, unik; dibuat
 --                      aplikasi saat pengajuan pertama kali disimpan
---   request_date     : tanggal pengajuan dibuat (default hari ini)
---   employee_id      : karyawan yang mengajukan cuti
 --   leave_type       : annual (cuti tahunan, 12 hari per tahun), sick (sakit
 --                      dengan surat dokter), maternity (melahirkan), marriage
 --                      (menikah), bereavement (duka), unpaid (tanpa upah)
@@ -110,9 +108,7 @@ CREATE INDEX idx_leave_status ON leave_request(status);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   employee : EMP-0001 (Andi Wijaya), EMP-0002 (Siti Rahmawati), EMP-0004
---              (Dewi Lestari), EMP-0005 (Agus Setiawan), EMP-0006 (Bambang
---              Prasetyo), EMP-0007 (Rina Marlina)
+--   employee : EMP-0001, EMP-0002, EMP-0004, EMP-0005, EMP-0006, EMP-0007
 --
 -- Tabel referensi contoh data:
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
@@ -156,8 +152,6 @@ CREATE INDEX idx_leave_status ON leave_request(status);
 --    status cancelled agar jejak persetujuan tetap ada.
 -- 6. approved_by tidak boleh sama dengan username karyawan yang mengajukan; cek
 --    di aplikasi sebelum status approved disimpan.
--- 7. Penomoran LV-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
---    (SELECT ... FOR UPDATE) agar dua pengajuan tidak mendapat nomor yang sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -60,7 +60,6 @@ CREATE INDEX idx_login_log_created_at ON login_log(created_at);
 --                    too_many_attempts
 --   session_id     : id sesi yang dibuat saat login berhasil; baris logout
 --                    memakai id yang sama sehingga lama sesi bisa dihitung
---   ip_address     : alamat IP klien (IPv4 atau IPv6), wajib diisi
 --   user_agent     : browser atau aplikasi klien (header User-Agent), dipotong
 --                    255 karakter
 --   location       : perkiraan lokasi dari IP (kota, kode negara); NULL untuk
@@ -81,17 +80,17 @@ CREATE INDEX idx_login_log_created_at ON login_log(created_at);
 -- (username mengacu ke user_account.username; session_id ditulis 8 karakter
 -- pertama UUID-nya dan user_agent diringkas)
 --
--- +----------------+--------------+-------------------+------------+--------------+-----------------------+---------------+---------------------+
--- | username       | login_status | failure_reason    | session_id | ip_address   | user_agent            | location      | created_at          |
--- +----------------+--------------+-------------------+------------+--------------+-----------------------+---------------+---------------------+
--- | agus.setiawan  | success      | (kosong)          | d5f90a12   | 10.20.5.12   | POS Android 3.2       | (kosong)      | 2026-05-04 07:50:12 |
--- | andi.wijaya    | success      | (kosong)          | a81c0e57   | 10.10.2.31   | Chrome 125 / Windows  | (kosong)      | 2026-05-04 08:58:20 |
--- | andi.wijaya    | logout       | (kosong)          | a81c0e57   | 10.10.2.31   | Chrome 125 / Windows  | (kosong)      | 2026-05-04 17:32:05 |
--- | adm1n          | failed       | unknown_user      | (kosong)   | 103.28.14.77 | python-requests/2.31  | Singapore, SG | 2026-05-18 02:11:09 |
--- | dewi.lestari   | locked       | too_many_attempts | (kosong)   | 180.252.63.9 | Chrome 124 / Android  | Bandung, ID   | 2026-05-20 10:30:00 |
--- | siti.rahmawati | failed       | wrong_password    | (kosong)   | 10.10.3.44   | Firefox 126 / Windows | (kosong)      | 2026-05-22 07:59:41 |
--- | siti.rahmawati | success      | (kosong)          | c4d2b913   | 10.10.3.44   | Firefox 126 / Windows | (kosong)      | 2026-05-22 08:00:15 |
--- +----------------+--------------+-------------------+------------+--------------+-----------------------+---------------+---------------------+
+-- +----------------+--------------+-------------------+------------+--------------+---------------+---------------------+
+-- | username       | login_status | failure_reason    | session_id | ip_address   | location      | created_at          |
+-- +----------------+--------------+-------------------+------------+--------------+---------------+---------------------+
+-- | agus.setiawan  | success      | (kosong)          | d5f90a12   | 10.20.5.12   | (kosong)      | 2026-05-04 07:50:12 |
+-- | andi.wijaya    | success      | (kosong)          | a81c0e57   | 10.10.2.31   | (kosong)      | 2026-05-04 08:58:20 |
+-- | andi.wijaya    | logout       | (kosong)          | a81c0e57   | 10.10.2.31   | (kosong)      | 2026-05-04 17:32:05 |
+-- | adm1n          | failed       | unknown_user      | (kosong)   | 103.28.14.77 | Singapore, SG | 2026-05-18 02:11:09 |
+-- | dewi.lestari   | locked       | too_many_attempts | (kosong)   | 180.252.63.9 | Bandung, ID   | 2026-05-20 10:30:00 |
+-- | siti.rahmawati | failed       | wrong_password    | (kosong)   | 10.10.3.44   | (kosong)      | 2026-05-22 07:59:41 |
+-- | siti.rahmawati | success      | (kosong)          | c4d2b913   | 10.10.3.44   | (kosong)      | 2026-05-22 08:00:15 |
+-- +----------------+--------------+-------------------+------------+--------------+---------------+---------------------+
 --
 -- Baris dewi.lestari: percobaan gagal ke-5 berturut-turut dari IP luar kantor,
 -- sehingga user_account.locked_until diisi 2026-05-20 10:45:00 dan admin

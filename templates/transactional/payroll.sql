@@ -124,7 +124,6 @@ CREATE INDEX idx_payroll_item_bank ON payroll_item(bank_code);
 --                            dibuat aplikasi saat payroll pertama kali disimpan
 --   fiscal_period_id       : periode fiskal yang digaji (2026-05); menentukan
 --                            periode jurnal beban gaji
---   payment_date           : tanggal gaji ditransfer ke rekening karyawan
 --   total_gross            : jumlah gross_salary semua item
 --   total_deductions       : jumlah total_deductions semua item
 --   total_net              : jumlah net_salary semua item = total_gross -
@@ -243,8 +242,6 @@ CREATE INDEX idx_payroll_item_bank ON payroll_item(bank_code);
 -- 7. Hapus payroll hanya selama status draft; item ikut terhapus karena
 --    fk_payroll_item_header memakai ON DELETE CASCADE. Setelah approved atau
 --    paid, koreksi dilakukan lewat payroll susulan di periode berikutnya.
--- 8. Penomoran PYR-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
---    (SELECT ... FOR UPDATE).
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -153,12 +153,8 @@ CREATE INDEX idx_petty_cash_item_receipt ON petty_cash_item(receipt_number);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   employee          : EMP-0002 (Siti Rahmawati), EMP-0003 (Rudi Hartono),
---                       EMP-0005 (Agus Setiawan)
---   chart_of_accounts : 6-1200 (Beban Transportasi),
---                       6-1300 (Beban Alat Tulis Kantor),
---                       6-1500 (Beban Pemeliharaan), 1-1110 (Kas Kecil),
---                       1-1200 (Bank BCA)
+--   employee          : EMP-0002, EMP-0003, EMP-0005
+--   chart_of_accounts : 6-1200, 6-1300, 6-1500, 1-1110, 1-1200
 --
 -- Tabel referensi contoh data (petty_cash):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)

@@ -118,8 +118,8 @@ CREATE INDEX idx_pos_session_terminal_status ON pos_session(terminal_code, statu
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   branch   : BR-BDG-01 (Cabang Bandung)
---   employee : EMP-0005 (Agus Setiawan, Kasir, BR-BDG-01)
+--   branch   : BR-BDG-01
+--   employee : EMP-0005
 --
 -- Tabel referensi contoh data (semua sesi di branch BR-BDG-01):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)

@@ -182,8 +182,8 @@ CREATE INDEX idx_pos_transaction_item_uom ON pos_transaction_item(uom_id);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   pos_session    : SES-202605-0001 (BR-BDG-01, kasir EMP-0005 Agus Setiawan)
---   customer       : CUST-0003 (Budi Santoso), CUST-0004 (Toko Berkah Jaya)
+--   pos_session    : SES-202605-0001
+--   customer       : CUST-0003, CUST-0004
 --   payment_method : CASH, QRIS, DEBIT-CARD
 --   product        : SKU-ATK-0001, SKU-ATK-0002, SKU-ELK-0001, SKU-ELK-0002,
 --                    SKU-MKN-0001

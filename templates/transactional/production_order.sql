@@ -167,22 +167,22 @@ CREATE INDEX idx_production_order_item_uom ON production_order_item(uom_id);
 -- ----------------------------------------------------------------------------
 --   bill_of_materials : BOM-202605-0001 (versi 1, obsolete), BOM-202605-0002
 --                       (versi 2, active) untuk SKU-FRN-0001
---   warehouse         : WH-JKT-02 (Gudang Barang Jadi Jakarta)
+--   warehouse         : WH-JKT-02
 --   product           : SKU-RM-0001, SKU-RM-0002, SKU-RM-0003
 --   uom               : PCS, KG, LTR
 --
 -- Tabel referensi contoh data (production_order):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +-------------------+-------------------+--------------------+------------------+-------------------+-----------------+------------------+-------------------+-------------------+-------------+
--- | production_number | bill_of_materials | planned_start_date | planned_end_date | actual_start_date | actual_end_date | planned_quantity | produced_quantity | rejected_quantity | status      |
--- +-------------------+-------------------+--------------------+------------------+-------------------+-----------------+------------------+-------------------+-------------------+-------------+
--- | MO-202605-0001    | BOM-202605-0002   | 2026-05-11         | 2026-05-15       | 2026-05-11        | 2026-05-15      |            10.00 |              9.00 |              1.00 | completed   |
--- | MO-202605-0002    | BOM-202605-0002   | 2026-05-18         | 2026-05-26       | 2026-05-18        | (kosong)        |            20.00 |              0.00 |              0.00 | in_progress |
--- | MO-202605-0003    | BOM-202605-0002   | 2026-05-28         | 2026-06-04       | (kosong)          | (kosong)        |            15.00 |              0.00 |              0.00 | released    |
--- | MO-202605-0004    | BOM-202605-0002   | 2026-06-08         | 2026-06-12       | (kosong)          | (kosong)        |             5.00 |              0.00 |              0.00 | draft       |
--- | MO-202605-0005    | BOM-202605-0001   | 2026-05-11         | 2026-05-15       | (kosong)          | (kosong)        |            10.00 |              0.00 |              0.00 | cancelled   |
--- +-------------------+-------------------+--------------------+------------------+-------------------+-----------------+------------------+-------------------+-------------------+-------------+
+-- +-------------------+-------------------+--------------------+------------------+------------------+-------------------+-------------------+-------------+
+-- | production_number | bill_of_materials | planned_start_date | planned_end_date | planned_quantity | produced_quantity | rejected_quantity | status      |
+-- +-------------------+-------------------+--------------------+------------------+------------------+-------------------+-------------------+-------------+
+-- | MO-202605-0001    | BOM-202605-0002   | 2026-05-11         | 2026-05-15       |            10.00 |              9.00 |              1.00 | completed   |
+-- | MO-202605-0002    | BOM-202605-0002   | 2026-05-18         | 2026-05-26       |            20.00 |              0.00 |              0.00 | in_progress |
+-- | MO-202605-0003    | BOM-202605-0002   | 2026-05-28         | 2026-06-04       |            15.00 |              0.00 |              0.00 | released    |
+-- | MO-202605-0004    | BOM-202605-0002   | 2026-06-08         | 2026-06-12       |             5.00 |              0.00 |              0.00 | draft       |
+-- | MO-202605-0005    | BOM-202605-0001   | 2026-05-11         | 2026-05-15       |            10.00 |              0.00 |              0.00 | cancelled   |
+-- +-------------------+-------------------+--------------------+------------------+------------------+-------------------+-------------------+-------------+
 --
 -- Semua contoh memakai warehouse WH-JKT-02 sebagai gudang penerima hasil.
 --
@@ -232,8 +232,6 @@ CREATE INDEX idx_production_order_item_uom ON production_order_item(uom_id);
 -- 6. Saat completed, hasil baik (produced_quantity) diterima ke warehouse_id
 --    dengan nilai biaya bahan aktual; selisih terhadap standard_cost BOM
 --    dilaporkan sebagai varians produksi.
--- 7. Penomoran MO-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
---    (SELECT ... FOR UPDATE).
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -130,11 +130,9 @@ CREATE INDEX idx_project_milestone_due_date ON project_milestone(due_date);
 -- Penjelasan kolom utama project:
 --   project_code        : kode proyek, format PRJ-YYYYMM-NNNN, unik; dipakai
 --                         sebagai kode di task, timesheet, biaya dan laporan
---   project_name        : nama proyek yang tampil di dashboard dan laporan
 --   start_date          : tanggal mulai proyek (kick-off)
 --   end_date            : rencana tanggal selesai; kosong untuk proyek yang
 --                         belum dijadwalkan
---   customer_id         : customer pemilik proyek
 --   manager_employee_id : manajer proyek (PM); kosong selama proyek belum
 --                         diberi PM
 --   billing_type        : fixed_price (nilai borongan, ditagih per milestone),
@@ -152,7 +150,6 @@ CREATE INDEX idx_project_milestone_due_date ON project_milestone(due_date);
 --
 -- Penjelasan kolom utama project_milestone:
 --   sequence_no    : urutan tahapan, unik dalam satu proyek
---   milestone_name : nama tahapan atau deliverable
 --   due_date       : tenggat tahapan; dasar laporan keterlambatan
 --   completed_date : tanggal tahapan diterima customer (berita acara); kosong
 --                    sampai completed
@@ -181,23 +178,22 @@ CREATE INDEX idx_project_milestone_due_date ON project_milestone(due_date);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   customer : CUST-0001 (PT Maju Bersama Sejahtera), CUST-0002 (CV Sumber
---              Rejeki), CUST-0003 (Budi Santoso), CUST-0004 (Toko Berkah Jaya)
---   employee : EMP-0001 (Andi Wijaya), EMP-0007 (Rina Marlina)
+--   customer : CUST-0001, CUST-0002, CUST-0003, CUST-0004
+--   employee : EMP-0001, EMP-0007
 --
 -- Tabel referensi contoh data (project):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +-----------------+-------------------------+------------+------------+-----------+---------------+-----------------+---------------+-------------+------------------+-----------+
--- | project_code    | project_name            | start_date | end_date   | customer  | billing_type  | contract_amount | budget_amount | actual_cost | progress_percent | status    |
--- +-----------------+-------------------------+------------+------------+-----------+---------------+-----------------+---------------+-------------+------------------+-----------+
--- | PRJ-202605-0001 | Implementasi ERP        | 2026-05-04 | 2026-10-30 | CUST-0001 | fixed_price   |    185000000.00 |  120000000.00 | 12400000.00 |            15.00 | active    |
--- | PRJ-202605-0002 | Aplikasi POS Cabang     | 2026-06-01 | 2026-07-31 | CUST-0002 | time_material |     60000000.00 |   40000000.00 |        0.00 |             0.00 | planning  |
--- | PRJ-202605-0003 | Instalasi Jaringan Toko | 2026-05-06 | 2026-05-15 | CUST-0004 | fixed_price   |     25000000.00 |   18000000.00 | 17350000.00 |           100.00 | completed |
--- | PRJ-202605-0004 | Retainer Support IT     | 2026-05-04 | 2026-12-31 | CUST-0001 | retainer      |     36000000.00 |   24000000.00 |  1500000.00 |            10.00 | active    |
--- | PRJ-202605-0005 | Setting Meja Kerja      | 2026-05-11 | 2026-06-12 | CUST-0003 | fixed_price   |      7500000.00 |    5200000.00 |        0.00 |             0.00 | on_hold   |
--- | PRJ-202605-0006 | Migrasi Email ke Cloud  | 2026-05-18 | 2026-06-30 | CUST-0002 | fixed_price   |     15000000.00 |    9000000.00 |        0.00 |             0.00 | cancelled |
--- +-----------------+-------------------------+------------+------------+-----------+---------------+-----------------+---------------+-------------+------------------+-----------+
+-- +-----------------+-------------------------+------------+------------+-----------+-----------------+---------------+-------------+------------------+-----------+
+-- | project_code    | project_name            | start_date | end_date   | customer  | contract_amount | budget_amount | actual_cost | progress_percent | status    |
+-- +-----------------+-------------------------+------------+------------+-----------+-----------------+---------------+-------------+------------------+-----------+
+-- | PRJ-202605-0001 | Implementasi ERP        | 2026-05-04 | 2026-10-30 | CUST-0001 |    185000000.00 |  120000000.00 | 12400000.00 |            15.00 | active    |
+-- | PRJ-202605-0002 | Aplikasi POS Cabang     | 2026-06-01 | 2026-07-31 | CUST-0002 |     60000000.00 |   40000000.00 |        0.00 |             0.00 | planning  |
+-- | PRJ-202605-0003 | Instalasi Jaringan Toko | 2026-05-06 | 2026-05-15 | CUST-0004 |     25000000.00 |   18000000.00 | 17350000.00 |           100.00 | completed |
+-- | PRJ-202605-0004 | Retainer Support IT     | 2026-05-04 | 2026-12-31 | CUST-0001 |     36000000.00 |   24000000.00 |  1500000.00 |            10.00 | active    |
+-- | PRJ-202605-0005 | Setting Meja Kerja      | 2026-05-11 | 2026-06-12 | CUST-0003 |      7500000.00 |    5200000.00 |        0.00 |             0.00 | on_hold   |
+-- | PRJ-202605-0006 | Migrasi Email ke Cloud  | 2026-05-18 | 2026-06-30 | CUST-0002 |     15000000.00 |    9000000.00 |        0.00 |             0.00 | cancelled |
+-- +-----------------+-------------------------+------------+------------+-----------+-----------------+---------------+-------------+------------------+-----------+
 --
 -- manager_employee: EMP-0007 untuk PRJ-202605-0001 sampai PRJ-202605-0004,
 -- EMP-0001 untuk PRJ-202605-0005, kosong untuk PRJ-202605-0006 yang dibatalkan
@@ -206,18 +202,18 @@ CREATE INDEX idx_project_milestone_due_date ON project_milestone(due_date);
 --
 -- Tabel referensi contoh data (project_milestone):
 --
--- +-----------------+-------------+------------------------------------------+------------+----------------+----------------+----------------+-------------+
--- | project         | sequence_no | milestone_name                           | due_date   | completed_date | weight_percent | billing_amount | status      |
--- +-----------------+-------------+------------------------------------------+------------+----------------+----------------+----------------+-------------+
--- | PRJ-202605-0001 |           1 | Kick-off dan analisis kebutuhan          | 2026-05-22 | 2026-05-21     |          15.00 |    55500000.00 | completed   |
--- | PRJ-202605-0001 |           2 | Konfigurasi dan migrasi data             | 2026-07-31 | (kosong)       |          40.00 |    55500000.00 | in_progress |
--- | PRJ-202605-0001 |           3 | UAT dan pelatihan pengguna               | 2026-09-30 | (kosong)       |          30.00 |    37000000.00 | pending     |
--- | PRJ-202605-0001 |           4 | Go-live dan pendampingan                 | 2026-10-30 | (kosong)       |          15.00 |    37000000.00 | pending     |
--- | PRJ-202605-0003 |           1 | Survei dan desain jaringan               | 2026-05-08 | 2026-05-07     |          30.00 |     7500000.00 | completed   |
--- | PRJ-202605-0003 |           2 | Penarikan kabel dan pemasangan perangkat | 2026-05-13 | 2026-05-13     |          50.00 |    12500000.00 | completed   |
--- | PRJ-202605-0003 |           3 | Uji koneksi dan serah terima             | 2026-05-15 | 2026-05-14     |          20.00 |     5000000.00 | completed   |
--- | PRJ-202605-0006 |           1 | Audit akun email lama                    | 2026-05-29 | (kosong)       |         100.00 |    15000000.00 | cancelled   |
--- +-----------------+-------------+------------------------------------------+------------+----------------+----------------+----------------+-------------+
+-- +-----------------+-------------+------------------------------------------+------------+----------------+----------------+-------------+
+-- | project         | sequence_no | milestone_name                           | due_date   | weight_percent | billing_amount | status      |
+-- +-----------------+-------------+------------------------------------------+------------+----------------+----------------+-------------+
+-- | PRJ-202605-0001 |           1 | Kick-off dan analisis kebutuhan          | 2026-05-22 |          15.00 |    55500000.00 | completed   |
+-- | PRJ-202605-0001 |           2 | Konfigurasi dan migrasi data             | 2026-07-31 |          40.00 |    55500000.00 | in_progress |
+-- | PRJ-202605-0001 |           3 | UAT dan pelatihan pengguna               | 2026-09-30 |          30.00 |    37000000.00 | pending     |
+-- | PRJ-202605-0001 |           4 | Go-live dan pendampingan                 | 2026-10-30 |          15.00 |    37000000.00 | pending     |
+-- | PRJ-202605-0003 |           1 | Survei dan desain jaringan               | 2026-05-08 |          30.00 |     7500000.00 | completed   |
+-- | PRJ-202605-0003 |           2 | Penarikan kabel dan pemasangan perangkat | 2026-05-13 |          50.00 |    12500000.00 | completed   |
+-- | PRJ-202605-0003 |           3 | Uji koneksi dan serah terima             | 2026-05-15 |          20.00 |     5000000.00 | completed   |
+-- | PRJ-202605-0006 |           1 | Audit akun email lama                    | 2026-05-29 |         100.00 |    15000000.00 | cancelled   |
+-- +-----------------+-------------+------------------------------------------+------------+----------------+----------------+-------------+
 --
 -- Perhitungan PRJ-202605-0001: termin 30% + 30% + 20% + 20% = 55500000.00 +
 -- 55500000.00 + 37000000.00 + 37000000.00 = contract_amount 185000000.00;

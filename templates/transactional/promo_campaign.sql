@@ -157,24 +157,21 @@ CREATE INDEX idx_promo_campaign_item_category ON promo_campaign_item(category_id
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   product  : SKU-ATK-0001 (Kertas HVS A4 80gsm),
---              SKU-ELK-0002 (Keyboard USB),
---              SKU-MKN-0001 (Kopi Bubuk Arabika 250g)
---   category : CAT-ATK (Alat Tulis Kantor), CAT-ELK (Elektronik),
---              CAT-FRN (Furnitur)
+--   product  : SKU-ATK-0001, SKU-ELK-0002, SKU-MKN-0001
+--   category : CAT-ATK, CAT-ELK, CAT-FRN
 --
 -- Tabel referensi contoh data (promo_campaign):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +-----------------+-----------------------+------------+------------+---------------+---------------+----------------+---------------------+---------------------+---------------+-----------+
--- | campaign_code   | campaign_name         | start_date | end_date   | sales_channel | discount_type | discount_value | max_discount_amount | min_purchase_amount | budget_amount | status    |
--- +-----------------+-----------------------+------------+------------+---------------+---------------+----------------+---------------------+---------------------+---------------+-----------+
--- | PRM-202605-0001 | Promo Gajian Mei 2026 | 2026-05-25 | 2026-05-31 | all           | percentage    |          10.00 |           100000.00 |           500000.00 |   25000000.00 | active    |
--- | PRM-202605-0002 | Hemat ATK Kantor      | 2026-05-04 | 2026-05-17 | b2b           | fixed_amount  |       25000.00 | (kosong)            |           250000.00 |    5000000.00 | ended     |
--- | PRM-202605-0003 | Kopi Pagi Kasir       | 2026-05-11 | 2026-06-30 | pos           | percentage    |          15.00 | (kosong)            |                0.00 | (kosong)      | active    |
--- | PRM-202605-0004 | Flash Sale Furnitur   | 2026-05-15 | 2026-05-16 | online        | percentage    |          20.00 |           500000.00 |          1000000.00 |   10000000.00 | cancelled |
--- | PRM-202606-0001 | Promo Tengah Tahun    | 2026-06-15 | 2026-06-30 | all           | percentage    |          12.50 |           150000.00 |           750000.00 |   30000000.00 | draft     |
--- +-----------------+-----------------------+------------+------------+---------------+---------------+----------------+---------------------+---------------------+---------------+-----------+
+-- +-----------------+-----------------------+------------+------------+---------------+---------------+----------------+---------------------+---------------------+-----------+
+-- | campaign_code   | campaign_name         | start_date | end_date   | sales_channel | discount_type | discount_value | max_discount_amount | min_purchase_amount | status    |
+-- +-----------------+-----------------------+------------+------------+---------------+---------------+----------------+---------------------+---------------------+-----------+
+-- | PRM-202605-0001 | Promo Gajian Mei 2026 | 2026-05-25 | 2026-05-31 | all           | percentage    |          10.00 |           100000.00 |           500000.00 | active    |
+-- | PRM-202605-0002 | Hemat ATK Kantor      | 2026-05-04 | 2026-05-17 | b2b           | fixed_amount  |       25000.00 | (kosong)            |           250000.00 | ended     |
+-- | PRM-202605-0003 | Kopi Pagi Kasir       | 2026-05-11 | 2026-06-30 | pos           | percentage    |          15.00 | (kosong)            |                0.00 | active    |
+-- | PRM-202605-0004 | Flash Sale Furnitur   | 2026-05-15 | 2026-05-16 | online        | percentage    |          20.00 |           500000.00 |          1000000.00 | cancelled |
+-- | PRM-202606-0001 | Promo Tengah Tahun    | 2026-06-15 | 2026-06-30 | all           | percentage    |          12.50 |           150000.00 |           750000.00 | draft     |
+-- +-----------------+-----------------------+------------+------------+---------------+---------------+----------------+---------------------+---------------------+-----------+
 --
 -- Tabel referensi contoh data (promo_campaign_item):
 --

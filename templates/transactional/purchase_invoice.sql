@@ -153,7 +153,6 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 --                             PPN masukan
 --   due_date                : jatuh tempo = invoice_date + termin di PO atau
 --                             kontrak supplier
---   supplier_id             : supplier yang menagih
 --   purchase_order_id       : PO asal; kosong untuk pembelian langsung tanpa
 --                             PO
 --   currency_code           : mata uang faktur (kode dari master currency);
@@ -193,11 +192,9 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   supplier       : SUPP-0001 (PT Kertas Nusantara Abadi),
---                    SUPP-0002 (CV Kayu Jati Makmur),
---                    SUPP-0003 (PT Elektronik Sentosa)
---   purchase_order : PO-202605-0001,
---                    PO-202605-0002 (dari template purchase_order)
+--   supplier       : SUPP-0001, SUPP-0002, SUPP-0003
+--   purchase_order : PO-202605-0001, PO-202605-0002 (dari template
+--                    purchase_order)
 --   product        : SKU-ATK-0001, SKU-ATK-0002, SKU-ELK-0001, SKU-RM-0003
 --   uom            : PCS, BOX, LTR
 --   currency       : IDR (kode di currency_code, tanpa foreign key)
@@ -277,8 +274,6 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 --    dibatalkan dengan status cancelled dan jurnal balik.
 -- 7. PPN masukan hanya boleh dikreditkan bila tax_invoice_number terisi dan
 --    faktur pajak supplier valid; laporan PPN memakai indeks tax_code di item.
--- 8. Penomoran PINV-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
---    agar dua staf akuntansi tidak mendapat nomor yang sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

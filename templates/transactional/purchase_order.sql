@@ -139,10 +139,8 @@ CREATE INDEX idx_purchase_order_item_uom ON purchase_order_item(uom_id);
 -- Penjelasan kolom utama purchase_order:
 --   order_number      : nomor PO, format PO-YYYYMM-NNNN, unik; dicetak di
 --                       dokumen yang dikirim ke supplier
---   order_date        : tanggal PO dibuat (default hari ini)
 --   expected_date     : tanggal barang dijanjikan tiba; kosong bila supplier
 --                       belum mengonfirmasi
---   supplier_id       : supplier yang dipesan
 --   warehouse_id      : gudang tujuan pengiriman; goods_receipt dicatat di
 --                       gudang ini
 --   currency_code     : mata uang PO (kode dari master currency);
@@ -181,10 +179,8 @@ CREATE INDEX idx_purchase_order_item_uom ON purchase_order_item(uom_id);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   supplier  : SUPP-0001 (PT Kertas Nusantara Abadi),
---               SUPP-0002 (CV Kayu Jati Makmur),
---               SUPP-0003 (PT Elektronik Sentosa)
---   warehouse : WH-JKT-01 (Gudang Utama Jakarta), WH-SBY-01 (Gudang Surabaya)
+--   supplier  : SUPP-0001, SUPP-0002, SUPP-0003
+--   warehouse : WH-JKT-01, WH-SBY-01
 --   product   : SKU-ATK-0001, SKU-ATK-0002, SKU-ELK-0001, SKU-ELK-0002,
 --               SKU-RM-0001, SKU-RM-0002, SKU-RM-0003
 --   uom       : PCS, BOX, KG, LTR
@@ -261,8 +257,6 @@ CREATE INDEX idx_purchase_order_item_uom ON purchase_order_item(uom_id);
 --    dengan status completed dan catatan di notes.
 -- 6. Indeks (supplier_id, status) dipakai daftar PO terbuka per supplier;
 --    expected_date dipakai jadwal kedatangan barang di gudang.
--- 7. Penomoran PO-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
---    (SELECT ... FOR UPDATE) agar dua pengguna tidak mendapat nomor yang sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

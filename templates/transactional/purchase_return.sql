@@ -132,7 +132,6 @@ CREATE INDEX idx_purchase_return_item_batch ON purchase_return_item(batch_number
 -- Penjelasan kolom utama purchase_return:
 --   return_number     : nomor retur, format PRT-YYYYMM-NNNN, unik; dicetak di
 --                       surat jalan retur yang menyertai barang
---   return_date       : tanggal retur diajukan (default hari ini)
 --   goods_receipt_id  : penerimaan asal barang; satu retur hanya untuk satu
 --                       penerimaan
 --   warehouse_id      : gudang asal barang yang dikembalikan
@@ -169,9 +168,9 @@ CREATE INDEX idx_purchase_return_item_batch ON purchase_return_item(batch_number
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   goods_receipt : GRN-202605-0001,
---                   GRN-202605-0002 (dari template goods_receipt)
---   warehouse     : WH-JKT-01 (Gudang Utama Jakarta)
+--   goods_receipt : GRN-202605-0001, GRN-202605-0002 (dari template
+--                   goods_receipt)
+--   warehouse     : WH-JKT-01
 --   product       : SKU-ATK-0001, SKU-ATK-0002, SKU-ELK-0001
 --   uom           : PCS, BOX
 --
@@ -191,14 +190,14 @@ CREATE INDEX idx_purchase_return_item_batch ON purchase_return_item(batch_number
 --
 -- Tabel referensi contoh data (purchase_return_item):
 --
--- +-----------------+---------+--------------+----------+-----+------------+------------+--------------+-----------------------------------+
--- | purchase_return | line_no | product      | quantity | uom | unit_price | line_total | batch_number | notes                             |
--- +-----------------+---------+--------------+----------+-----+------------+------------+--------------+-----------------------------------+
--- | PRT-202605-0001 |       1 | SKU-ATK-0001 |     3.00 | BOX |  200000.00 |  600000.00 | (kosong)     | kardus basah, kertas bergelombang |
--- | PRT-202605-0002 |       1 | SKU-ELK-0001 |     3.00 | PCS |  140000.00 |  420000.00 | ES-MW-2604   | klik kiri tidak berfungsi         |
--- | PRT-202605-0003 |       1 | SKU-ATK-0002 |     2.00 | BOX |   85000.00 |  170000.00 | (kosong)     | tinta biru, dipesan hitam         |
--- | PRT-202605-0004 |       1 | SKU-ELK-0001 |     1.00 | PCS |  140000.00 |  140000.00 | ES-MW-2604   | sensor mati                       |
--- +-----------------+---------+--------------+----------+-----+------------+------------+--------------+-----------------------------------+
+-- +-----------------+---------+--------------+----------+-----+------------+------------+--------------+
+-- | purchase_return | line_no | product      | quantity | uom | unit_price | line_total | batch_number |
+-- +-----------------+---------+--------------+----------+-----+------------+------------+--------------+
+-- | PRT-202605-0001 |       1 | SKU-ATK-0001 |     3.00 | BOX |  200000.00 |  600000.00 | (kosong)     |
+-- | PRT-202605-0002 |       1 | SKU-ELK-0001 |     3.00 | PCS |  140000.00 |  420000.00 | ES-MW-2604   |
+-- | PRT-202605-0003 |       1 | SKU-ATK-0002 |     2.00 | BOX |   85000.00 |  170000.00 | (kosong)     |
+-- | PRT-202605-0004 |       1 | SKU-ELK-0001 |     1.00 | PCS |  140000.00 |  140000.00 | ES-MW-2604   |
+-- +-----------------+---------+--------------+----------+-----+------------+------------+--------------+
 --
 -- Alur dokumen: kerusakan kertas PRT-202605-0001 ditemukan tiga hari setelah
 -- GRN-202605-0001 diposting; supplier mengganti 3 BOX dan barang pengganti
@@ -228,8 +227,6 @@ CREATE INDEX idx_purchase_return_item_batch ON purchase_return_item(batch_number
 -- 5. Hapus purchase_return hanya selama draft; item ikut terhapus karena
 --    fk_purchase_return_item_header memakai ON DELETE CASCADE. Setelah
 --    approved, batalkan dengan status cancelled.
--- 6. Penomoran PRT-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
---    agar dua pengguna tidak mendapat nomor yang sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -117,7 +117,6 @@ CREATE INDEX idx_quality_check_item_parameter ON quality_check_item(parameter_na
 --
 -- Penjelasan kolom utama quality_check:
 --   qc_number           : nomor pemeriksaan, format QC-YYYYMM-NNNN, unik
---   check_date          : tanggal pemeriksaan dilakukan
 --   production_order_id : perintah produksi asal barang; kosong untuk QC barang
 --                         masuk dari supplier
 --   product_id          : produk yang diperiksa (barang jadi, setengah jadi
@@ -151,22 +150,22 @@ CREATE INDEX idx_quality_check_item_parameter ON quality_check_item(parameter_na
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   production_order : MO-202605-0001 (completed), MO-202605-0002 (in_progress)
---   product          : SKU-FRN-0001 (Meja Kerja Kayu 120cm), SKU-ELK-0001
---                      (Mouse Wireless), SKU-RM-0001 (Papan Kayu Jati 2m)
+--   production_order : MO-202605-0001 (completed), MO-202605-0002
+--                      (in_progress)
+--   product          : SKU-FRN-0001, SKU-ELK-0001, SKU-RM-0001
 --
 -- Tabel referensi contoh data (quality_check):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +----------------+------------+------------------+--------------+----------------+--------------+--------------------+-----------------+-----------------+-------------+
--- | qc_number      | check_date | production_order | product      | batch_number   | inspected_by | inspected_quantity | passed_quantity | failed_quantity | status      |
--- +----------------+------------+------------------+--------------+----------------+--------------+--------------------+-----------------+-----------------+-------------+
--- | QC-202605-0001 | 2026-05-13 | (kosong)         | SKU-ELK-0001 | ES-MW-2604     | rudi.hartono |              50.00 |           48.00 |            2.00 | passed      |
--- | QC-202605-0002 | 2026-05-15 | MO-202605-0001   | SKU-FRN-0001 | LOT-FRN-260515 | rudi.hartono |              10.00 |            9.00 |            1.00 | passed      |
--- | QC-202605-0003 | 2026-05-20 | (kosong)         | SKU-RM-0001  | JT-2605-A      | rudi.hartono |              40.00 |            0.00 |            0.00 | in_progress |
--- | QC-202605-0004 | 2026-05-22 | MO-202605-0002   | SKU-FRN-0001 | LOT-FRN-260522 | rudi.hartono |               8.00 |            0.00 |            8.00 | failed      |
--- | QC-202605-0005 | 2026-05-26 | MO-202605-0002   | SKU-FRN-0001 | LOT-FRN-260522 | (kosong)     |               8.00 |            0.00 |            0.00 | pending     |
--- +----------------+------------+------------------+--------------+----------------+--------------+--------------------+-----------------+-----------------+-------------+
+-- +----------------+------------+------------------+--------------+----------------+--------------------+-----------------+-----------------+-------------+
+-- | qc_number      | check_date | production_order | product      | batch_number   | inspected_quantity | passed_quantity | failed_quantity | status      |
+-- +----------------+------------+------------------+--------------+----------------+--------------------+-----------------+-----------------+-------------+
+-- | QC-202605-0001 | 2026-05-13 | (kosong)         | SKU-ELK-0001 | ES-MW-2604     |              50.00 |           48.00 |            2.00 | passed      |
+-- | QC-202605-0002 | 2026-05-15 | MO-202605-0001   | SKU-FRN-0001 | LOT-FRN-260515 |              10.00 |            9.00 |            1.00 | passed      |
+-- | QC-202605-0003 | 2026-05-20 | (kosong)         | SKU-RM-0001  | JT-2605-A      |              40.00 |            0.00 |            0.00 | in_progress |
+-- | QC-202605-0004 | 2026-05-22 | MO-202605-0002   | SKU-FRN-0001 | LOT-FRN-260522 |               8.00 |            0.00 |            8.00 | failed      |
+-- | QC-202605-0005 | 2026-05-26 | MO-202605-0002   | SKU-FRN-0001 | LOT-FRN-260522 |               8.00 |            0.00 |            0.00 | pending     |
+-- +----------------+------------+------------------+--------------+----------------+--------------------+-----------------+-----------------+-------------+
 --
 -- Tabel referensi contoh data (quality_check_item):
 --
@@ -209,8 +208,6 @@ CREATE INDEX idx_quality_check_item_parameter ON quality_check_item(parameter_na
 --    riwayat mutu lot utuh.
 -- 5. Hapus pemeriksaan hanya selama status pending; parameternya ikut terhapus
 --    karena fk_quality_check_item_header memakai ON DELETE CASCADE.
--- 6. Penomoran QC-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
---    (SELECT ... FOR UPDATE).
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

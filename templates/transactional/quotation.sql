@@ -131,9 +131,7 @@ CREATE INDEX idx_quotation_item_uom ON quotation_item(uom_id);
 -- Penjelasan kolom utama quotation:
 --   quotation_number  : nomor penawaran, format QUO-YYYYMM-NNNN, unik; dibuat
 --                       aplikasi saat status pertama kali disimpan
---   quotation_date    : tanggal penawaran dibuat (default hari ini)
 --   valid_until       : batas berlaku harga; lewat tanggal ini status expired
---   customer_id       : customer yang diberi penawaran
 --   sales_employee_id : sales yang menangani; kosong untuk permintaan yang
 --                       masuk lewat website dan belum dibagikan ke sales
 --   currency_code     : mata uang penawaran (kode dari master currency);
@@ -162,9 +160,8 @@ CREATE INDEX idx_quotation_item_uom ON quotation_item(uom_id);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   customer : CUST-0001 (PT Maju Bersama Sejahtera), CUST-0002 (CV Sumber Rejeki),
---              CUST-0003 (Budi Santoso), CUST-0004 (Toko Berkah Jaya)
---   employee : EMP-0001 (Andi Wijaya, Sales Manager)
+--   customer : CUST-0001, CUST-0002, CUST-0003, CUST-0004
+--   employee : EMP-0001
 --   product  : SKU-ATK-0001, SKU-ATK-0002, SKU-ELK-0001, SKU-ELK-0002,
 --              SKU-MKN-0001, SKU-FRN-0001
 --   uom      : PCS, BOX
@@ -220,8 +217,6 @@ CREATE INDEX idx_quotation_item_uom ON quotation_item(uom_id);
 -- 5. Aturan valid_until >= quotation_date tidak bisa ditulis sebagai CHECK
 --    satu kolom; validasi di aplikasi sebelum menyimpan.
 -- 6. Job harian mengubah status sent menjadi expired bila valid_until lewat.
--- 7. Penomoran QUO-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
---    (SELECT ... FOR UPDATE) agar dua sales tidak mendapat nomor yang sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -152,7 +152,6 @@ CREATE INDEX idx_sales_invoice_item_tax_code ON sales_invoice_item(tax_code);
 --   invoice_date       : tanggal faktur; menentukan masa pajak PPN keluaran
 --   due_date           : jatuh tempo = invoice_date + termin customer (atau
 --                        termin sales order)
---   customer_id        : customer yang ditagih
 --   sales_order_id     : pesanan asal; kosong untuk penjualan langsung tanpa
 --                        sales order
 --   customer_po_number : nomor PO customer yang wajib tercetak di faktur
@@ -194,11 +193,9 @@ CREATE INDEX idx_sales_invoice_item_tax_code ON sales_invoice_item(tax_code);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   customer    : CUST-0001 (PT Maju Bersama Sejahtera),
---                 CUST-0002 (CV Sumber Rejeki), CUST-0003 (Budi Santoso),
---                 CUST-0004 (Toko Berkah Jaya)
---   sales_order : SO-202605-0001, SO-202605-0002,
---                 SO-202605-0003 (dari template sales_order)
+--   customer    : CUST-0001, CUST-0002, CUST-0003, CUST-0004
+--   sales_order : SO-202605-0001, SO-202605-0002, SO-202605-0003 (dari
+--                 template sales_order)
 --   product     : SKU-ATK-0001, SKU-ELK-0001, SKU-ELK-0002, SKU-MKN-0001
 --   uom         : PCS, BOX
 --   currency    : IDR (kode di currency_code, tanpa foreign key)

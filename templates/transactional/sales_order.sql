@@ -195,13 +195,9 @@ CREATE INDEX idx_sales_order_item_uom ON sales_order_item(uom_id);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   customer  : CUST-0001 (PT Maju Bersama Sejahtera),
---               CUST-0002 (CV Sumber Rejeki), CUST-0003 (Budi Santoso),
---               CUST-0004 (Toko Berkah Jaya)
+--   customer  : CUST-0001, CUST-0002, CUST-0003, CUST-0004
 --   quotation : QUO-202605-0001 (accepted, dari template quotation)
---   warehouse : WH-JKT-01 (Gudang Utama Jakarta),
---               WH-JKT-02 (Gudang Barang Jadi Jakarta),
---               WH-SBY-01 (Gudang Surabaya)
+--   warehouse : WH-JKT-01, WH-JKT-02, WH-SBY-01
 --   product   : SKU-ATK-0001, SKU-ATK-0002, SKU-ELK-0001, SKU-ELK-0002,
 --               SKU-MKN-0001, SKU-FRN-0001
 --   uom       : PCS, BOX
@@ -210,16 +206,16 @@ CREATE INDEX idx_sales_order_item_uom ON sales_order_item(uom_id);
 -- Tabel referensi contoh data (sales_order):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +----------------+------------+-----------+-----------------+-----------+-------------------+------------+-----------------+------------+--------------+------------+
--- | order_number   | order_date | customer  | quotation       | warehouse | payment_term_days | subtotal   | discount_amount | tax_amount | total_amount | status     |
--- +----------------+------------+-----------+-----------------+-----------+-------------------+------------+-----------------+------------+--------------+------------+
--- | SO-202605-0001 | 2026-05-06 | CUST-0001 | QUO-202605-0001 | WH-JKT-01 |                30 | 7247500.00 |            0.00 |  797225.00 |   8044725.00 | completed  |
--- | SO-202605-0002 | 2026-05-13 | CUST-0002 | (kosong)        | WH-SBY-01 |                14 | 3670000.00 |            0.00 |  403700.00 |   4073700.00 | processing |
--- | SO-202605-0003 | 2026-05-15 | CUST-0004 | (kosong)        | WH-JKT-01 |                 7 | 2137500.00 |        37500.00 |  231000.00 |   2331000.00 | shipped    |
--- | SO-202605-0004 | 2026-05-20 | CUST-0003 | (kosong)        | WH-JKT-02 |                 0 | 1850000.00 |            0.00 |  203500.00 |   2053500.00 | draft      |
--- | SO-202605-0005 | 2026-05-08 | CUST-0001 | (kosong)        | WH-JKT-01 |                30 |  925000.00 |            0.00 |  101750.00 |   1026750.00 | cancelled  |
--- | SO-202605-0006 | 2026-05-21 | CUST-0002 | (kosong)        | WH-SBY-01 |                14 | 1110000.00 |            0.00 |  122100.00 |   1232100.00 | confirmed  |
--- +----------------+------------+-----------+-----------------+-----------+-------------------+------------+-----------------+------------+--------------+------------+
+-- +----------------+------------+-----------+-----------------+-----------+------------+-----------------+------------+--------------+------------+
+-- | order_number   | order_date | customer  | quotation       | warehouse | subtotal   | discount_amount | tax_amount | total_amount | status     |
+-- +----------------+------------+-----------+-----------------+-----------+------------+-----------------+------------+--------------+------------+
+-- | SO-202605-0001 | 2026-05-06 | CUST-0001 | QUO-202605-0001 | WH-JKT-01 | 7247500.00 |            0.00 |  797225.00 |   8044725.00 | completed  |
+-- | SO-202605-0002 | 2026-05-13 | CUST-0002 | (kosong)        | WH-SBY-01 | 3670000.00 |            0.00 |  403700.00 |   4073700.00 | processing |
+-- | SO-202605-0003 | 2026-05-15 | CUST-0004 | (kosong)        | WH-JKT-01 | 2137500.00 |        37500.00 |  231000.00 |   2331000.00 | shipped    |
+-- | SO-202605-0004 | 2026-05-20 | CUST-0003 | (kosong)        | WH-JKT-02 | 1850000.00 |            0.00 |  203500.00 |   2053500.00 | draft      |
+-- | SO-202605-0005 | 2026-05-08 | CUST-0001 | (kosong)        | WH-JKT-01 |  925000.00 |            0.00 |  101750.00 |   1026750.00 | cancelled  |
+-- | SO-202605-0006 | 2026-05-21 | CUST-0002 | (kosong)        | WH-SBY-01 | 1110000.00 |            0.00 |  122100.00 |   1232100.00 | confirmed  |
+-- +----------------+------------+-----------+-----------------+-----------+------------+-----------------+------------+--------------+------------+
 --
 -- Tabel referensi contoh data (sales_order_item):
 --
@@ -274,8 +270,6 @@ CREATE INDEX idx_sales_order_item_uom ON sales_order_item(uom_id);
 -- 7. expected_date >= order_date divalidasi di aplikasi; indeksnya
 --    melayani rencana kirim, dan (customer_id, status) daftar pesanan terbuka
 --    per customer.
--- 8. Penomoran SO-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
---    (SELECT ... FOR UPDATE) agar dua sales tidak mendapat nomor yang sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

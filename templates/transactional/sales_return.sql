@@ -132,7 +132,6 @@ CREATE INDEX idx_sales_return_item_uom ON sales_return_item(uom_id);
 --   return_number     : nomor retur, format SRT-YYYYMM-NNNN, unik; dipakai
 --                       juga sebagai nomor otorisasi retur (RMA) untuk
 --                       customer
---   return_date       : tanggal retur diajukan (default hari ini)
 --   sales_invoice_id  : faktur asal barang; satu retur hanya untuk satu faktur
 --   warehouse_id      : gudang yang menerima barang kembali
 --   return_reason     : damaged (rusak di perjalanan), defective (cacat
@@ -167,10 +166,9 @@ CREATE INDEX idx_sales_return_item_uom ON sales_return_item(uom_id);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   sales_invoice : INV-202605-0001, INV-202605-0002,
---                   INV-202605-0003 (dari template sales_invoice)
---   warehouse     : WH-JKT-01 (Gudang Utama Jakarta),
---                   WH-SBY-01 (Gudang Surabaya)
+--   sales_invoice : INV-202605-0001, INV-202605-0002, INV-202605-0003 (dari
+--                   template sales_invoice)
+--   warehouse     : WH-JKT-01, WH-SBY-01
 --   product       : SKU-ATK-0001, SKU-ELK-0001, SKU-ELK-0002, SKU-MKN-0001
 --   uom           : PCS, BOX
 --
@@ -188,14 +186,14 @@ CREATE INDEX idx_sales_return_item_uom ON sales_return_item(uom_id);
 --
 -- Tabel referensi contoh data (sales_return_item):
 --
--- +-----------------+---------+--------------+----------+-----+------------+------------+----------------+------------------------------+
--- | sales_return    | line_no | product      | quantity | uom | unit_price | line_total | item_condition | notes                        |
--- +-----------------+---------+--------------+----------+-----+------------+------------+----------------+------------------------------+
--- | SRT-202605-0001 |       1 | SKU-ELK-0001 |     2.00 | PCS |  166500.00 |  333000.00 | damaged        | scroll tidak berfungsi       |
--- | SRT-202605-0002 |       1 | SKU-MKN-0001 |     6.00 | PCS |   65000.00 |  390000.00 | damaged        | kemasan bocor                |
--- | SRT-202605-0003 |       1 | SKU-ELK-0002 |     1.00 | PCS |  210000.00 |  210000.00 | good           | layout US, dipesan layout ID |
--- | SRT-202605-0004 |       1 | SKU-ATK-0001 |     1.00 | BOX |  237500.00 |  237500.00 | damaged        | basah terkena hujan          |
--- +-----------------+---------+--------------+----------+-----+------------+------------+----------------+------------------------------+
+-- +-----------------+---------+--------------+----------+-----+------------+------------+----------------+
+-- | sales_return    | line_no | product      | quantity | uom | unit_price | line_total | item_condition |
+-- +-----------------+---------+--------------+----------+-----+------------+------------+----------------+
+-- | SRT-202605-0001 |       1 | SKU-ELK-0001 |     2.00 | PCS |  166500.00 |  333000.00 | damaged        |
+-- | SRT-202605-0002 |       1 | SKU-MKN-0001 |     6.00 | PCS |   65000.00 |  390000.00 | damaged        |
+-- | SRT-202605-0003 |       1 | SKU-ELK-0002 |     1.00 | PCS |  210000.00 |  210000.00 | good           |
+-- | SRT-202605-0004 |       1 | SKU-ATK-0001 |     1.00 | BOX |  237500.00 |  237500.00 | damaged        |
+-- +-----------------+---------+--------------+----------+-----+------------+------------+----------------+
 --
 -- Harga neto: SKU-ELK-0001 di INV-202605-0001 = 185000.00 - 10% = 166500.00;
 -- SKU-ATK-0001 = 250000.00 - 5% = 237500.00. SKU-ELK-0002 di INV-202605-0003
@@ -227,8 +225,6 @@ CREATE INDEX idx_sales_return_item_uom ON sales_return_item(uom_id);
 -- 5. Hapus sales_return hanya selama draft; item ikut terhapus karena
 --    fk_sales_return_item_header memakai ON DELETE CASCADE. Setelah approved,
 --    batalkan dengan status cancelled.
--- 6. Penomoran SRT-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
---    agar dua pengguna tidak mendapat nomor yang sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -123,10 +123,8 @@ CREATE INDEX idx_service_ticket_type ON service_ticket(ticket_type);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   customer : CUST-0001 (PT Maju Bersama Sejahtera),
---              CUST-0002 (CV Sumber Rejeki), CUST-0003 (Budi Santoso),
---              CUST-0004 (Toko Berkah Jaya)
---   employee : EMP-0007 (Rina Marlina, IT Support)
+--   customer : CUST-0001, CUST-0002, CUST-0003, CUST-0004
+--   employee : EMP-0007
 --
 -- Tabel referensi contoh data:
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
@@ -178,10 +176,7 @@ CREATE INDEX idx_service_ticket_type ON service_ticket(ticket_type);
 -- 3. Job eskalasi membaca tiket open dan in_progress yang
 --    resolution_due_at-nya hampir lewat (idx_service_ticket_status_due) lalu
 --    memberi tahu koordinator.
--- 4. Percakapan lengkap dengan customer (email, chat, lampiran) disimpan di
---    tabel komentar terpisah bila dibutuhkan; tabel ini hanya ringkasan dan
---    angka SLA.
--- 5. Tiket yang sudah closed tidak dibuka lagi; keluhan lanjutan dibuat
+-- 4. Tiket yang sudah closed tidak dibuka lagi; keluhan lanjutan dibuat
 --    sebagai tiket baru yang menyebut nomor tiket lama di description.
 -- ============================================================================
 -- END OF EXAMPLE DATA

@@ -157,13 +157,11 @@ CREATE INDEX idx_stock_adjustment_item_uom ON stock_adjustment_item(uom_id);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   warehouse         : WH-JKT-01 (Gudang Utama Jakarta),
---                       WH-SBY-01 (Gudang Surabaya)
+--   warehouse         : WH-JKT-01, WH-SBY-01
 --   product           : SKU-ATK-0001, SKU-ATK-0002, SKU-ELK-0001,
 --                       SKU-ELK-0002, SKU-MKN-0001
 --   uom               : PCS, BOX
---   chart_of_accounts : 6-1600 (Selisih Persediaan),
---                       1-1400 (Persediaan Barang)
+--   chart_of_accounts : 6-1600, 1-1400
 --
 -- Tabel referensi contoh data (stock_adjustment):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
@@ -219,8 +217,6 @@ CREATE INDEX idx_stock_adjustment_item_uom ON stock_adjustment_item(uom_id);
 --    tidak dibatalkan: koreksinya dibuat dengan penyesuaian baru.
 -- 5. Nilai selisih di atas batas tertentu (misalnya Rp 1.000.000) sebaiknya
 --    wajib disetujui finance sebelum approved; batas itu diatur di aplikasi.
--- 6. Penomoran SADJ-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
---    agar dua pengguna tidak mendapat nomor yang sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -125,7 +125,6 @@ CREATE INDEX idx_stock_inbound_item_expiry ON stock_inbound_item(expiry_date);
 -- Penjelasan kolom utama stock_inbound:
 --   inbound_number   : nomor dokumen, format SIN-YYYYMM-NNNN, unik
 --   inbound_date     : tanggal barang masuk; tanggal mutasi di kartu stok
---   warehouse_id     : gudang penerima
 --   inbound_type     : initial_balance (saldo awal saat go-live),
 --                      production_output (hasil produksi), consignment_in
 --                      (titipan pihak lain), sample_in (sampel gratis),
@@ -155,9 +154,7 @@ CREATE INDEX idx_stock_inbound_item_expiry ON stock_inbound_item(expiry_date);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   warehouse : WH-JKT-01 (Gudang Utama Jakarta),
---               WH-JKT-02 (Gudang Barang Jadi Jakarta),
---               WH-SBY-01 (Gudang Surabaya)
+--   warehouse : WH-JKT-01, WH-JKT-02, WH-SBY-01
 --   product   : SKU-ATK-0002, SKU-ELK-0001, SKU-ELK-0002, SKU-MKN-0001,
 --               SKU-FRN-0001
 --   uom       : PCS, BOX
@@ -218,8 +215,6 @@ CREATE INDEX idx_stock_inbound_item_expiry ON stock_inbound_item(expiry_date);
 --    dibatalkan dengan status cancelled dan mutasi balik, bukan dihapus.
 -- 5. Saldo awal (initial_balance) dibuat sekali per gudang saat go-live,
 --    dengan inbound_date sebelum transaksi pertama gudang itu.
--- 6. Penomoran SIN-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
---    agar dua petugas gudang tidak mendapat nomor yang sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -121,7 +121,6 @@ CREATE INDEX idx_stock_outbound_item_batch ON stock_outbound_item(batch_number);
 -- Penjelasan kolom utama stock_outbound:
 --   outbound_number  : nomor dokumen, format SOUT-YYYYMM-NNNN, unik
 --   outbound_date    : tanggal barang keluar; tanggal mutasi di kartu stok
---   warehouse_id     : gudang asal barang
 --   outbound_type    : internal_use (dipakai sendiri), sample_out (sampel ke
 --                      calon customer), disposal (pemusnahan barang rusak atau
 --                      kedaluwarsa), consignment_out (dititipkan ke toko
@@ -148,9 +147,7 @@ CREATE INDEX idx_stock_outbound_item_batch ON stock_outbound_item(batch_number);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   warehouse : WH-JKT-01 (Gudang Utama Jakarta),
---               WH-JKT-02 (Gudang Barang Jadi Jakarta),
---               WH-SBY-01 (Gudang Surabaya)
+--   warehouse : WH-JKT-01, WH-JKT-02, WH-SBY-01
 --   product   : SKU-ATK-0001, SKU-ATK-0002, SKU-ELK-0002, SKU-MKN-0001,
 --               SKU-FRN-0001
 --   uom       : PCS, BOX
@@ -204,8 +201,6 @@ CREATE INDEX idx_stock_outbound_item_batch ON stock_outbound_item(batch_number);
 -- 4. Hapus stock_outbound hanya selama draft; item ikut terhapus karena
 --    fk_stock_outbound_item_header memakai ON DELETE CASCADE. Dokumen posted
 --    dibatalkan dengan status cancelled dan mutasi balik.
--- 5. Penomoran SOUT-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
---    agar dua petugas gudang tidak mendapat nomor yang sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -125,7 +125,6 @@ CREATE INDEX idx_stock_transfer_item_batch ON stock_transfer_item(batch_number);
 -- Penjelasan kolom utama stock_transfer:
 --   transfer_number   : nomor transfer, format STF-YYYYMM-NNNN, unik; dicetak
 --                       di surat jalan antar gudang
---   transfer_date     : tanggal rencana kirim (default hari ini)
 --   warehouse_from_id : gudang asal; stok berkurang di sini saat in_transit
 --   warehouse_to_id   : gudang tujuan; stok bertambah di sini saat received
 --   vehicle_number    : nomor polisi kendaraan pengangkut, bila memakai armada
@@ -155,9 +154,7 @@ CREATE INDEX idx_stock_transfer_item_batch ON stock_transfer_item(batch_number);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   warehouse : WH-JKT-01 (Gudang Utama Jakarta),
---               WH-JKT-02 (Gudang Barang Jadi Jakarta),
---               WH-SBY-01 (Gudang Surabaya)
+--   warehouse : WH-JKT-01, WH-JKT-02, WH-SBY-01
 --   product   : SKU-ATK-0001, SKU-ATK-0002, SKU-ELK-0001, SKU-MKN-0001,
 --               SKU-FRN-0001
 --   uom       : PCS, BOX
@@ -165,28 +162,28 @@ CREATE INDEX idx_stock_transfer_item_batch ON stock_transfer_item(batch_number);
 -- Tabel referensi contoh data (stock_transfer):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +-----------------+---------------+----------------+--------------+----------------+------------------+------------------+------------+
--- | transfer_number | transfer_date | warehouse_from | warehouse_to | vehicle_number | shipped_at       | received_at      | status     |
--- +-----------------+---------------+----------------+--------------+----------------+------------------+------------------+------------+
--- | STF-202605-0001 | 2026-05-05    | WH-JKT-01      | WH-SBY-01    | B 9123 KJT     | 2026-05-05 16:00 | 2026-05-07 10:15 | received   |
--- | STF-202605-0002 | 2026-05-15    | WH-JKT-02      | WH-JKT-01    | B 9123 KJT     | 2026-05-15 13:00 | 2026-05-15 15:00 | received   |
--- | STF-202605-0003 | 2026-05-19    | WH-JKT-01      | WH-SBY-01    | (kosong)       | 2026-05-19 17:00 | (kosong)         | in_transit |
--- | STF-202605-0004 | 2026-05-20    | WH-SBY-01      | WH-JKT-01    | (kosong)       | (kosong)         | (kosong)         | cancelled  |
--- | STF-202605-0005 | 2026-05-22    | WH-JKT-01      | WH-SBY-01    | (kosong)       | (kosong)         | (kosong)         | draft      |
--- +-----------------+---------------+----------------+--------------+----------------+------------------+------------------+------------+
+-- +-----------------+---------------+----------------+--------------+------------------+------------------+------------+
+-- | transfer_number | transfer_date | warehouse_from | warehouse_to | shipped_at       | received_at      | status     |
+-- +-----------------+---------------+----------------+--------------+------------------+------------------+------------+
+-- | STF-202605-0001 | 2026-05-05    | WH-JKT-01      | WH-SBY-01    | 2026-05-05 16:00 | 2026-05-07 10:15 | received   |
+-- | STF-202605-0002 | 2026-05-15    | WH-JKT-02      | WH-JKT-01    | 2026-05-15 13:00 | 2026-05-15 15:00 | received   |
+-- | STF-202605-0003 | 2026-05-19    | WH-JKT-01      | WH-SBY-01    | 2026-05-19 17:00 | (kosong)         | in_transit |
+-- | STF-202605-0004 | 2026-05-20    | WH-SBY-01      | WH-JKT-01    | (kosong)         | (kosong)         | cancelled  |
+-- | STF-202605-0005 | 2026-05-22    | WH-JKT-01      | WH-SBY-01    | (kosong)         | (kosong)         | draft      |
+-- +-----------------+---------------+----------------+--------------+------------------+------------------+------------+
 --
 -- Tabel referensi contoh data (stock_transfer_item):
 --
--- +-----------------+---------+--------------+----------+-------------------+-----+-----------------------+
--- | stock_transfer  | line_no | product      | quantity | received_quantity | uom | notes                 |
--- +-----------------+---------+--------------+----------+-------------------+-----+-----------------------+
--- | STF-202605-0001 |       1 | SKU-ATK-0001 |    30.00 |             30.00 | BOX | (kosong)              |
--- | STF-202605-0001 |       2 | SKU-ELK-0001 |    10.00 |              9.00 | PCS | 1 dus hilang di jalan |
--- | STF-202605-0002 |       1 | SKU-FRN-0001 |     2.00 |              2.00 | PCS | untuk ruang pamer     |
--- | STF-202605-0003 |       1 | SKU-ATK-0002 |    10.00 |              0.00 | BOX | (kosong)              |
--- | STF-202605-0004 |       1 | SKU-ELK-0001 |     5.00 |              0.00 | PCS | (kosong)              |
--- | STF-202605-0005 |       1 | SKU-MKN-0001 |    24.00 |              0.00 | PCS | (kosong)              |
--- +-----------------+---------+--------------+----------+-------------------+-----+-----------------------+
+-- +-----------------+---------+--------------+----------+-------------------+-----+
+-- | stock_transfer  | line_no | product      | quantity | received_quantity | uom |
+-- +-----------------+---------+--------------+----------+-------------------+-----+
+-- | STF-202605-0001 |       1 | SKU-ATK-0001 |    30.00 |             30.00 | BOX |
+-- | STF-202605-0001 |       2 | SKU-ELK-0001 |    10.00 |              9.00 | PCS |
+-- | STF-202605-0002 |       1 | SKU-FRN-0001 |     2.00 |              2.00 | PCS |
+-- | STF-202605-0003 |       1 | SKU-ATK-0002 |    10.00 |              0.00 | BOX |
+-- | STF-202605-0004 |       1 | SKU-ELK-0001 |     5.00 |              0.00 | PCS |
+-- | STF-202605-0005 |       1 | SKU-MKN-0001 |    24.00 |              0.00 | PCS |
+-- +-----------------+---------+--------------+----------+-------------------+-----+
 --
 -- Selisih STF-202605-0001 baris 2: dikirim 10.00, diterima 9.00; 1 PCS x
 -- 140000.00 dibebankan ke 6-1600 Selisih Persediaan saat received dan dicatat
@@ -214,8 +211,6 @@ CREATE INDEX idx_stock_transfer_item_batch ON stock_transfer_item(batch_number);
 --    dibatalkan.
 -- 6. Indeks (warehouse_to_id, status) dipakai layar gudang tujuan untuk daftar
 --    kiriman yang masih in_transit.
--- 7. Penomoran STF-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
---    agar dua petugas gudang tidak mendapat nomor yang sama.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

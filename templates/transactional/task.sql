@@ -130,13 +130,11 @@ CREATE INDEX idx_task_checklist_done_at ON task_checklist(done_at);
 --                          dibagikan
 --   priority             : low, medium, high, urgent; urutan tampilan papan
 --                          tugas
---   estimated_hours      : estimasi jam kerja saat perencanaan
 --   actual_hours         : jumlah jam di timesheet_item yang merujuk task ini,
 --                          dari timesheet submitted dan approved
 --
 -- Penjelasan kolom utama task_checklist:
 --   sequence_no      : urutan langkah, unik dalam satu task
---   checklist_item   : langkah yang harus dikerjakan
 --   is_done          : TRUE bila langkah sudah dicentang
 --   done_at, done_by : waktu dan username yang mencentang; dikosongkan lagi
 --                      bila centang dibatalkan
@@ -153,41 +151,40 @@ CREATE INDEX idx_task_checklist_done_at ON task_checklist(done_at);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   project      : PRJ-202605-0001 (Implementasi ERP, CUST-0001),
---                  PRJ-202605-0003 (Instalasi Jaringan Toko), PRJ-202605-0006
---                  (Migrasi Email ke Cloud) dari template project
---   employee     : EMP-0002 (Siti Rahmawati), EMP-0007 (Rina Marlina)
+--   project      : PRJ-202605-0001, PRJ-202605-0003, PRJ-202605-0006 dari
+--                  template project
+--   employee     : EMP-0002, EMP-0007
 --   user_account : rina.marlina, siti.rahmawati (done_by ditulis sebagai
 --                  username, tanpa foreign key)
 --
 -- Tabel referensi contoh data (task):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +-----------------+------------------------------------+------------+------------+-----------------+-------------------+----------+-----------------+--------------+-------------+
--- | task_number     | title                              | start_date | due_date   | project         | assignee_employee | priority | estimated_hours | actual_hours | status      |
--- +-----------------+------------------------------------+------------+------------+-----------------+-------------------+----------+-----------------+--------------+-------------+
--- | TSK-202605-0001 | Workshop kebutuhan modul penjualan | 2026-05-04 | 2026-05-08 | PRJ-202605-0001 | EMP-0007          | high     |           16.00 |        18.00 | done        |
--- | TSK-202605-0002 | Dokumen blueprint proses bisnis    | 2026-05-11 | 2026-05-20 | PRJ-202605-0001 | EMP-0007          | high     |           24.00 |        20.50 | review      |
--- | TSK-202605-0003 | Migrasi master customer dan produk | 2026-05-18 | 2026-05-29 | PRJ-202605-0001 | EMP-0002          | medium   |           12.00 |         6.00 | in_progress |
--- | TSK-202605-0004 | Setup server dan backup harian     | (kosong)   | 2026-06-05 | PRJ-202605-0001 | (kosong)          | medium   |            8.00 |         0.00 | todo        |
--- | TSK-202605-0005 | Penarikan kabel LAN lantai 1       | 2026-05-11 | 2026-05-13 | PRJ-202605-0003 | EMP-0007          | urgent   |           10.00 |        12.00 | done        |
--- | TSK-202605-0006 | Inventaris akun email lama         | 2026-05-18 | 2026-05-29 | PRJ-202605-0006 | (kosong)          | low      |            6.00 |         0.00 | cancelled   |
--- +-----------------+------------------------------------+------------+------------+-----------------+-------------------+----------+-----------------+--------------+-------------+
+-- +-----------------+------------------------------------+------------+-----------------+-------------------+----------+-----------------+--------------+-------------+
+-- | task_number     | title                              | due_date   | project         | assignee_employee | priority | estimated_hours | actual_hours | status      |
+-- +-----------------+------------------------------------+------------+-----------------+-------------------+----------+-----------------+--------------+-------------+
+-- | TSK-202605-0001 | Workshop kebutuhan modul penjualan | 2026-05-08 | PRJ-202605-0001 | EMP-0007          | high     |           16.00 |        18.00 | done        |
+-- | TSK-202605-0002 | Dokumen blueprint proses bisnis    | 2026-05-20 | PRJ-202605-0001 | EMP-0007          | high     |           24.00 |        20.50 | review      |
+-- | TSK-202605-0003 | Migrasi master customer dan produk | 2026-05-29 | PRJ-202605-0001 | EMP-0002          | medium   |           12.00 |         6.00 | in_progress |
+-- | TSK-202605-0004 | Setup server dan backup harian     | 2026-06-05 | PRJ-202605-0001 | (kosong)          | medium   |            8.00 |         0.00 | todo        |
+-- | TSK-202605-0005 | Penarikan kabel LAN lantai 1       | 2026-05-13 | PRJ-202605-0003 | EMP-0007          | urgent   |           10.00 |        12.00 | done        |
+-- | TSK-202605-0006 | Inventaris akun email lama         | 2026-05-29 | PRJ-202605-0006 | (kosong)          | low      |            6.00 |         0.00 | cancelled   |
+-- +-----------------+------------------------------------+------------+-----------------+-------------------+----------+-----------------+--------------+-------------+
 --
 -- Tabel referensi contoh data (task_checklist):
 --
--- +-----------------+-------------+------------------------------------------+---------+------------------+----------------+
--- | task            | sequence_no | checklist_item                           | is_done | done_at          | done_by        |
--- +-----------------+-------------+------------------------------------------+---------+------------------+----------------+
--- | TSK-202605-0001 |           1 | Kirim undangan dan agenda workshop       | true    | 2026-05-04 08:30 | rina.marlina   |
--- | TSK-202605-0001 |           2 | Workshop alur order sampai faktur        | true    | 2026-05-05 15:00 | rina.marlina   |
--- | TSK-202605-0001 |           3 | Kirim notulen untuk disetujui customer   | true    | 2026-05-08 16:30 | rina.marlina   |
--- | TSK-202605-0002 |           1 | Susun draft alur penjualan dan pembelian | true    | 2026-05-15 17:00 | rina.marlina   |
--- | TSK-202605-0002 |           2 | Review internal dengan tim finance       | true    | 2026-05-19 11:00 | siti.rahmawati |
--- | TSK-202605-0002 |           3 | Presentasi blueprint ke customer         | false   | (kosong)         | (kosong)       |
--- | TSK-202605-0003 |           1 | Mapping kolom master customer lama       | true    | 2026-05-18 16:00 | siti.rahmawati |
--- | TSK-202605-0003 |           2 | Uji impor data produk                    | false   | (kosong)         | (kosong)       |
--- +-----------------+-------------+------------------------------------------+---------+------------------+----------------+
+-- +-----------------+-------------+------------------------------------------+---------+------------------+
+-- | task            | sequence_no | checklist_item                           | is_done | done_at          |
+-- +-----------------+-------------+------------------------------------------+---------+------------------+
+-- | TSK-202605-0001 |           1 | Kirim undangan dan agenda workshop       | true    | 2026-05-04 08:30 |
+-- | TSK-202605-0001 |           2 | Workshop alur order sampai faktur        | true    | 2026-05-05 15:00 |
+-- | TSK-202605-0001 |           3 | Kirim notulen untuk disetujui customer   | true    | 2026-05-08 16:30 |
+-- | TSK-202605-0002 |           1 | Susun draft alur penjualan dan pembelian | true    | 2026-05-15 17:00 |
+-- | TSK-202605-0002 |           2 | Review internal dengan tim finance       | true    | 2026-05-19 11:00 |
+-- | TSK-202605-0002 |           3 | Presentasi blueprint ke customer         | false   | (kosong)         |
+-- | TSK-202605-0003 |           1 | Mapping kolom master customer lama       | true    | 2026-05-18 16:00 |
+-- | TSK-202605-0003 |           2 | Uji impor data produk                    | false   | (kosong)         |
+-- +-----------------+-------------+------------------------------------------+---------+------------------+
 --
 -- TSK-202605-0001 selesai dengan 18.00 jam (estimasi 16.00): 8.00 + 6.00 +
 -- 4.00 jam di timesheet TS-202605-0001; completed_at 2026-05-08 16:30, sama

@@ -156,7 +156,7 @@ CREATE INDEX idx_timesheet_item_work_date ON timesheet_item(work_date);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   employee : EMP-0002 (Siti Rahmawati), EMP-0007 (Rina Marlina)
+--   employee : EMP-0002, EMP-0007
 --   project  : PRJ-202605-0001, PRJ-202605-0003, PRJ-202605-0004 (template
 --              project)
 --   task     : TSK-202605-0001, TSK-202605-0003 (template task)
@@ -164,15 +164,15 @@ CREATE INDEX idx_timesheet_item_work_date ON timesheet_item(work_date);
 -- Tabel referensi contoh data (timesheet):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +------------------+-----------------+----------+-------------+----------------+-----------+-------------+------------------+
--- | timesheet_number | week_start_date | employee | total_hours | billable_hours | status    | approved_by | approved_at      |
--- +------------------+-----------------+----------+-------------+----------------+-----------+-------------+------------------+
--- | TS-202605-0001   | 2026-05-04      | EMP-0007 |       34.00 |          26.00 | approved  | andi.wijaya | 2026-05-11 09:15 |
--- | TS-202605-0002   | 2026-05-11      | EMP-0007 |       40.00 |          32.00 | approved  | andi.wijaya | 2026-05-18 10:05 |
--- | TS-202605-0003   | 2026-05-18      | EMP-0002 |        6.00 |           6.00 | submitted | (kosong)    | (kosong)         |
--- | TS-202605-0004   | 2026-05-18      | EMP-0007 |       44.00 |          36.00 | rejected  | (kosong)    | (kosong)         |
--- | TS-202605-0005   | 2026-05-25      | EMP-0007 |       16.00 |          16.00 | draft     | (kosong)    | (kosong)         |
--- +------------------+-----------------+----------+-------------+----------------+-----------+-------------+------------------+
+-- +------------------+-----------------+----------+-------------+----------------+-----------+-------------+
+-- | timesheet_number | week_start_date | employee | total_hours | billable_hours | status    | approved_by |
+-- +------------------+-----------------+----------+-------------+----------------+-----------+-------------+
+-- | TS-202605-0001   | 2026-05-04      | EMP-0007 |       34.00 |          26.00 | approved  | andi.wijaya |
+-- | TS-202605-0002   | 2026-05-11      | EMP-0007 |       40.00 |          32.00 | approved  | andi.wijaya |
+-- | TS-202605-0003   | 2026-05-18      | EMP-0002 |        6.00 |           6.00 | submitted | (kosong)    |
+-- | TS-202605-0004   | 2026-05-18      | EMP-0007 |       44.00 |          36.00 | rejected  | (kosong)    |
+-- | TS-202605-0005   | 2026-05-25      | EMP-0007 |       16.00 |          16.00 | draft     | (kosong)    |
+-- +------------------+-----------------+----------+-------------+----------------+-----------+-------------+
 --
 -- Tabel referensi contoh data (timesheet_item):
 --

@@ -87,7 +87,6 @@ CREATE INDEX idx_voucher_issuance_status ON voucher_issuance(status);
 --                       belanja dan batas diskon diambil dari kampanye ini
 --   customer_id       : pemilik voucher; kosong untuk voucher publik yang
 --                       boleh dipakai siapa saja
---   issued_date       : tanggal voucher diterbitkan atau dikirim
 --   valid_until       : hari terakhir voucher boleh dipakai; tidak boleh
 --                       melewati end_date kampanye
 --   issue_channel     : cara voucher sampai ke customer: email, whatsapp, app
@@ -110,26 +109,22 @@ CREATE INDEX idx_voucher_issuance_status ON voucher_issuance(status);
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
 -- ----------------------------------------------------------------------------
---   promo_campaign : PRM-202605-0001 (Promo Gajian Mei 2026),
---                    PRM-202605-0002 (Hemat ATK Kantor),
---                    PRM-202605-0003 (Kopi Pagi Kasir)
---   customer       : CUST-0001 (PT Maju Bersama Sejahtera),
---                    CUST-0002 (CV Sumber Rejeki), CUST-0003 (Budi Santoso),
---                    CUST-0004 (Toko Berkah Jaya)
+--   promo_campaign : PRM-202605-0001, PRM-202605-0002, PRM-202605-0003
+--   customer       : CUST-0001, CUST-0002, CUST-0003, CUST-0004
 --
 -- Tabel referensi contoh data:
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +--------------+-----------------+-----------+-------------+-------------+---------------+-----------+-------------+-----------+
--- | voucher_code | promo_campaign  | customer  | issued_date | valid_until | issue_channel | max_usage | usage_count | status    |
--- +--------------+-----------------+-----------+-------------+-------------+---------------+-----------+-------------+-----------+
--- | GJN-7K2P9Q   | PRM-202605-0001 | CUST-0001 | 2026-05-25  | 2026-05-31  | email         |         1 |           1 | redeemed  |
--- | GJN-M4X8TA   | PRM-202605-0001 | CUST-0003 | 2026-05-25  | 2026-05-31  | whatsapp      |         1 |           0 | active    |
--- | GAJIANMEI    | PRM-202605-0001 | (kosong)  | 2026-05-25  | 2026-05-31  | social_media  |       200 |           2 | active    |
--- | HMT-ATK-3J7W | PRM-202605-0002 | CUST-0004 | 2026-05-04  | 2026-05-17  | email         |         2 |           1 | expired   |
--- | HMT-ATK-9Q2E | PRM-202605-0002 | CUST-0002 | 2026-05-04  | 2026-05-17  | email         |         2 |           0 | cancelled |
--- | KOPIPAGI15   | PRM-202605-0003 | (kosong)  | 2026-05-11  | 2026-06-30  | pos_print     |       500 |           1 | active    |
--- +--------------+-----------------+-----------+-------------+-------------+---------------+-----------+-------------+-----------+
+-- +--------------+-----------------+-----------+-------------+-------------+-----------+-------------+-----------+
+-- | voucher_code | promo_campaign  | customer  | issued_date | valid_until | max_usage | usage_count | status    |
+-- +--------------+-----------------+-----------+-------------+-------------+-----------+-------------+-----------+
+-- | GJN-7K2P9Q   | PRM-202605-0001 | CUST-0001 | 2026-05-25  | 2026-05-31  |         1 |           1 | redeemed  |
+-- | GJN-M4X8TA   | PRM-202605-0001 | CUST-0003 | 2026-05-25  | 2026-05-31  |         1 |           0 | active    |
+-- | GAJIANMEI    | PRM-202605-0001 | (kosong)  | 2026-05-25  | 2026-05-31  |       200 |           2 | active    |
+-- | HMT-ATK-3J7W | PRM-202605-0002 | CUST-0004 | 2026-05-04  | 2026-05-17  |         2 |           1 | expired   |
+-- | HMT-ATK-9Q2E | PRM-202605-0002 | CUST-0002 | 2026-05-04  | 2026-05-17  |         2 |           0 | cancelled |
+-- | KOPIPAGI15   | PRM-202605-0003 | (kosong)  | 2026-05-11  | 2026-06-30  |       500 |           1 | active    |
+-- +--------------+-----------------+-----------+-------------+-------------+-----------+-------------+-----------+
 --
 -- GAJIANMEI sudah dipakai tiga kali, tetapi satu pemakaian di-reverse karena
 -- transaksinya di-refund, sehingga usage_count = 2 (lihat contoh data

@@ -76,7 +76,6 @@ CREATE INDEX idx_voucher_redemption_status ON voucher_redemption(status);
 -- ============================================================================
 --
 -- Penjelasan kolom utama:
---   voucher_issuance_id : voucher yang dipakai
 --   redeemed_at         : waktu voucher diterapkan pada transaksi (WIB)
 --   reference_type      : jenis transaksi: pos_transaction (struk kasir) atau
 --                         sales_order

@@ -124,7 +124,6 @@ CREATE INDEX idx_work_order_step_work_center ON work_order_step(work_center_code
 --                          atau per shift)
 --   assigned_employee_id : operator atau leader penanggung jawab; kosong selama
 --                          belum dijadwalkan ke orang tertentu
---   scheduled_date       : tanggal rencana mulai dikerjakan
 --   started_at           : waktu langkah pertama dimulai; completed_at = waktu
 --                          langkah terakhir selesai (WIB)
 --   planned_quantity     : jumlah unit yang dikerjakan work order ini
@@ -159,34 +158,34 @@ CREATE INDEX idx_work_order_step_work_center ON work_order_step(work_center_code
 -- ----------------------------------------------------------------------------
 --   production_order : MO-202605-0001 (completed), MO-202605-0002
 --                      (in_progress), MO-202605-0003 (released)
---   employee         : EMP-0006 (Bambang Prasetyo, Operator Produksi)
+--   employee         : EMP-0006
 --
 -- Tabel referensi contoh data (work_order):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +-------------------+------------------+-------------------+----------------+------------------+------------------+------------------+--------------------+----------+-------------+
--- | work_order_number | production_order | assigned_employee | scheduled_date | started_at       | completed_at     | planned_quantity | completed_quantity | priority | status      |
--- +-------------------+------------------+-------------------+----------------+------------------+------------------+------------------+--------------------+----------+-------------+
--- | WO-202605-0001    | MO-202605-0001   | EMP-0006          | 2026-05-11     | 2026-05-11 08:00 | 2026-05-15 15:30 |            10.00 |              10.00 | normal   | completed   |
--- | WO-202605-0002    | MO-202605-0002   | EMP-0006          | 2026-05-18     | 2026-05-18 07:30 | (kosong)         |            10.00 |               0.00 | high     | in_progress |
--- | WO-202605-0003    | MO-202605-0002   | EMP-0006          | 2026-05-25     | (kosong)         | (kosong)         |            10.00 |               0.00 | high     | on_hold     |
--- | WO-202605-0004    | MO-202605-0003   | (kosong)          | 2026-05-28     | (kosong)         | (kosong)         |            15.00 |               0.00 | normal   | open        |
--- +-------------------+------------------+-------------------+----------------+------------------+------------------+------------------+--------------------+----------+-------------+
+-- +-------------------+------------------+-------------------+----------------+------------------+------------------+--------------------+----------+-------------+
+-- | work_order_number | production_order | assigned_employee | scheduled_date | completed_at     | planned_quantity | completed_quantity | priority | status      |
+-- +-------------------+------------------+-------------------+----------------+------------------+------------------+--------------------+----------+-------------+
+-- | WO-202605-0001    | MO-202605-0001   | EMP-0006          | 2026-05-11     | 2026-05-15 15:30 |            10.00 |              10.00 | normal   | completed   |
+-- | WO-202605-0002    | MO-202605-0002   | EMP-0006          | 2026-05-18     | (kosong)         |            10.00 |               0.00 | high     | in_progress |
+-- | WO-202605-0003    | MO-202605-0002   | EMP-0006          | 2026-05-25     | (kosong)         |            10.00 |               0.00 | high     | on_hold     |
+-- | WO-202605-0004    | MO-202605-0003   | (kosong)          | 2026-05-28     | (kosong)         |            15.00 |               0.00 | normal   | open        |
+-- +-------------------+------------------+-------------------+----------------+------------------+------------------+--------------------+----------+-------------+
 --
 -- Tabel referensi contoh data (work_order_step):
 --
--- +----------------+---------+----------------------------+------------------+-----------------+----------------+-------------+------------------+
--- | work_order     | step_no | operation_name             | work_center_code | planned_minutes | actual_minutes | step_status | completed_at     |
--- +----------------+---------+----------------------------+------------------+-----------------+----------------+-------------+------------------+
--- | WO-202605-0001 |      10 | Potong papan sesuai pola   | WC-CUT           |             240 |            225 | done        | 2026-05-11 12:15 |
--- | WO-202605-0001 |      20 | Rakit rangka dan daun meja | WC-ASM           |             480 |            510 | done        | 2026-05-12 16:40 |
--- | WO-202605-0001 |      30 | Amplas permukaan           | WC-SND           |             180 |            170 | done        | 2026-05-13 11:20 |
--- | WO-202605-0001 |      40 | Pernis dua lapis           | WC-FIN           |             300 |            320 | done        | 2026-05-14 16:00 |
--- | WO-202605-0001 |      50 | Packing dan label          | WC-PCK           |              60 |             55 | done        | 2026-05-15 15:30 |
--- | WO-202605-0002 |      10 | Potong papan sesuai pola   | WC-CUT           |             240 |            250 | done        | 2026-05-18 12:10 |
--- | WO-202605-0002 |      20 | Rakit rangka dan daun meja | WC-ASM           |             480 |            465 | done        | 2026-05-20 10:30 |
--- | WO-202605-0002 |      30 | Amplas permukaan           | WC-SND           |             180 |             95 | in_progress | (kosong)         |
--- +----------------+---------+----------------------------+------------------+-----------------+----------------+-------------+------------------+
+-- +----------------+---------+----------------------------+------------------+-----------------+----------------+-------------+
+-- | work_order     | step_no | operation_name             | work_center_code | planned_minutes | actual_minutes | step_status |
+-- +----------------+---------+----------------------------+------------------+-----------------+----------------+-------------+
+-- | WO-202605-0001 |      10 | Potong papan sesuai pola   | WC-CUT           |             240 |            225 | done        |
+-- | WO-202605-0001 |      20 | Rakit rangka dan daun meja | WC-ASM           |             480 |            510 | done        |
+-- | WO-202605-0001 |      30 | Amplas permukaan           | WC-SND           |             180 |            170 | done        |
+-- | WO-202605-0001 |      40 | Pernis dua lapis           | WC-FIN           |             300 |            320 | done        |
+-- | WO-202605-0001 |      50 | Packing dan label          | WC-PCK           |              60 |             55 | done        |
+-- | WO-202605-0002 |      10 | Potong papan sesuai pola   | WC-CUT           |             240 |            250 | done        |
+-- | WO-202605-0002 |      20 | Rakit rangka dan daun meja | WC-ASM           |             480 |            465 | done        |
+-- | WO-202605-0002 |      30 | Amplas permukaan           | WC-SND           |             180 |             95 | in_progress |
+-- +----------------+---------+----------------------------+------------------+-----------------+----------------+-------------+
 --
 -- Langkah 40 dan 50 WO-202605-0002 masih pending dan tidak ditampilkan.
 -- WO-202605-0003 (10 meja sisa MO-202605-0002) on_hold menunggu hasil QC papan
@@ -199,22 +198,17 @@ CREATE INDEX idx_work_order_step_work_center ON work_order_step(work_center_code
 -- ----------------------------------------------------------------------------
 -- Catatan penting:
 -- ----------------------------------------------------------------------------
--- 1. Langkah kerja biasanya disalin dari routing standar produk saat work order
---    dibuat; simpan routing di tabel tersendiri bila produk punya banyak
---    varian.
--- 2. Satu step_no hanya sekali per work order (uq_work_order_step_no); index
+-- 1. Satu step_no hanya sekali per work order (uq_work_order_step_no); index
 --    unik itu juga melayani akses dari header sehingga work_order_id tidak
 --    diberi index sendiri.
--- 3. Status header diturunkan dari langkahnya: in_progress saat langkah pertama
+-- 2. Status header diturunkan dari langkahnya: in_progress saat langkah pertama
 --    mulai, completed saat semua langkah done atau skipped. Perbarui dalam
 --    transaksi yang sama dengan perubahan langkah.
--- 4. Aturan completed_quantity <= planned_quantity dan completed_at >=
+-- 3. Aturan completed_quantity <= planned_quantity dan completed_at >=
 --    started_at melibatkan dua kolom; validasi di aplikasi.
--- 5. Hapus work order hanya selama status open; langkahnya ikut terhapus karena
+-- 4. Hapus work order hanya selama status open; langkahnya ikut terhapus karena
 --    fk_work_order_step_header memakai ON DELETE CASCADE. Setelah dikerjakan,
 --    gunakan status cancelled.
--- 6. Penomoran WO-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
---    (SELECT ... FOR UPDATE).
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================
