@@ -36,22 +36,21 @@ DROP TABLE IF EXISTS branch CASCADE;
 -- Description: Lokasi operasional (kantor, cabang, outlet, pabrik) perusahaan
 -- ----------------------------------------------------------------------------
 CREATE TABLE branch (
-    branch_id    VARCHAR(36) PRIMARY KEY,
-    company_id   VARCHAR(36) NOT NULL,
-    branch_code  VARCHAR(20) NOT NULL,
-    branch_name  VARCHAR(100) NOT NULL,
-    branch_type  VARCHAR(20) NOT NULL DEFAULT 'branch',
-    nitku        VARCHAR(30),
-    address      VARCHAR(255),
-    city_code    VARCHAR(20),
-    postal_code  VARCHAR(10),
-    phone        VARCHAR(20),
-    opening_date DATE,
-    is_active    BOOLEAN NOT NULL DEFAULT TRUE,
-    created_at   TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
-    created_by   VARCHAR(70),
-    updated_at   TIMESTAMP,
-    updated_by   VARCHAR(70),
+    branch_id   VARCHAR(36) PRIMARY KEY,
+    company_id  VARCHAR(36) NOT NULL,
+    branch_code VARCHAR(20) NOT NULL,
+    branch_name VARCHAR(100) NOT NULL,
+    branch_type VARCHAR(20) NOT NULL DEFAULT 'branch',
+    nitku       VARCHAR(30),
+    address     VARCHAR(255),
+    city_code   VARCHAR(20),
+    postal_code VARCHAR(10),
+    phone       VARCHAR(20),
+    is_active   BOOLEAN NOT NULL DEFAULT TRUE,
+    created_at  TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
+    created_by  VARCHAR(70),
+    updated_at  TIMESTAMP,
+    updated_by  VARCHAR(70),
 
     CONSTRAINT uq_branch_code UNIQUE (branch_code),
     CONSTRAINT uq_branch_nitku UNIQUE (nitku),
@@ -87,7 +86,6 @@ CREATE INDEX idx_branch_city ON branch(city_code);
 --                  potong sejak 2024
 --   city_code    : kota lokasi cabang (kode dari master city); zona waktu
 --                  cabang diturunkan dari kota ini
---   opening_date : tanggal cabang mulai beroperasi
 --   is_active    : FALSE untuk cabang yang sudah ditutup; transaksi lamanya
 --                  tetap bisa dilaporkan
 --
@@ -100,15 +98,15 @@ CREATE INDEX idx_branch_city ON branch(city_code);
 -- Tabel referensi contoh data (identitas cabang):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +----------+-------------+-------------------------+-------------+------------------------+--------------+
--- | company  | branch_code | branch_name             | branch_type | nitku                  | opening_date |
--- +----------+-------------+-------------------------+-------------+------------------------+--------------+
--- | COMP-001 | BR-JKT-01   | Kantor Pusat Jakarta    | head_office | 0012345678012000000000 | 2015-03-02   |
--- | COMP-001 | BR-SBY-01   | Cabang Surabaya         | branch      | 0012345678012000000001 | 2018-07-16   |
--- | COMP-001 | BR-BDG-01   | Cabang Bandung          | branch      | 0012345678012000000002 | 2021-02-01   |
--- | COMP-002 | BR-SBY-02   | Pabrik Rungkut Surabaya | factory     | 0023456789614000000000 | 2019-10-01   |
--- | COMP-003 | BR-DPS-01   | Outlet Denpasar         | outlet      | 0034567890901000000000 | 2023-06-05   |
--- +----------+-------------+-------------------------+-------------+------------------------+--------------+
+-- +----------+-------------+-------------------------+-------------+------------------------+
+-- | company  | branch_code | branch_name             | branch_type | nitku                  |
+-- +----------+-------------+-------------------------+-------------+------------------------+
+-- | COMP-001 | BR-JKT-01   | Kantor Pusat Jakarta    | head_office | 0012345678012000000000 |
+-- | COMP-001 | BR-SBY-01   | Cabang Surabaya         | branch      | 0012345678012000000001 |
+-- | COMP-001 | BR-BDG-01   | Cabang Bandung          | branch      | 0012345678012000000002 |
+-- | COMP-002 | BR-SBY-02   | Pabrik Rungkut Surabaya | factory     | 0023456789614000000000 |
+-- | COMP-003 | BR-DPS-01   | Outlet Denpasar         | outlet      | 0034567890901000000000 |
+-- +----------+-------------+-------------------------+-------------+------------------------+
 --
 -- Tabel referensi contoh data (alamat dan kontak):
 --

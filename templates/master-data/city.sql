@@ -35,18 +35,17 @@ DROP TABLE IF EXISTS city CASCADE;
 -- Description: Daftar kota dan kabupaten per provinsi
 -- ----------------------------------------------------------------------------
 CREATE TABLE city (
-    city_id         VARCHAR(36) PRIMARY KEY,
-    province_id     VARCHAR(36) NOT NULL,
-    city_code       VARCHAR(20) NOT NULL,
-    city_name       VARCHAR(100) NOT NULL,
-    city_type       VARCHAR(20) NOT NULL DEFAULT 'kota',
-    phone_area_code VARCHAR(10),
-    timezone        VARCHAR(10) NOT NULL DEFAULT 'wib',
-    is_active       BOOLEAN NOT NULL DEFAULT TRUE,
-    created_at      TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
-    created_by      VARCHAR(70),
-    updated_at      TIMESTAMP,
-    updated_by      VARCHAR(70),
+    city_id     VARCHAR(36) PRIMARY KEY,
+    province_id VARCHAR(36) NOT NULL,
+    city_code   VARCHAR(20) NOT NULL,
+    city_name   VARCHAR(100) NOT NULL,
+    city_type   VARCHAR(20) NOT NULL DEFAULT 'kota',
+    timezone    VARCHAR(10) NOT NULL DEFAULT 'wib',
+    is_active   BOOLEAN NOT NULL DEFAULT TRUE,
+    created_at  TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
+    created_by  VARCHAR(70),
+    updated_at  TIMESTAMP,
+    updated_by  VARCHAR(70),
 
     CONSTRAINT uq_city_code UNIQUE (city_code),
     CONSTRAINT uq_city_province_type_name UNIQUE (province_id, city_type, city_name),
@@ -77,8 +76,6 @@ CREATE INDEX idx_city_name ON city(city_name);
 --   city_type       : kota atau kabupaten; nama yang sama boleh muncul dua
 --                     kali dalam satu provinsi bila jenisnya berbeda (Kota
 --                     Bandung dan Kabupaten Bandung)
---   phone_area_code : kode area telepon tetap dengan nol di depan (021, 0361);
---                     beberapa kota bisa berbagi kode yang sama
 --   timezone        : zona waktu daerah: wib (UTC+7), wita (UTC+8) atau wit
 --                     (UTC+9)
 --   is_active       : FALSE menyembunyikan kota dari pilihan alamat baru
@@ -91,17 +88,17 @@ CREATE INDEX idx_city_name ON city(city_name);
 -- Tabel referensi contoh data:
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +----------+-----------+-----------------+-----------+-----------------+----------+
--- | province | city_code | city_name       | city_type | phone_area_code | timezone |
--- +----------+-----------+-----------------+-----------+-----------------+----------+
--- |       31 |      3171 | Jakarta Pusat   | kota      |             021 | wib      |
--- |       31 |      3174 | Jakarta Selatan | kota      |             021 | wib      |
--- |       32 |      3273 | Bandung         | kota      |             022 | wib      |
--- |       32 |      3204 | Bandung         | kabupaten |             022 | wib      |
--- |       33 |      3374 | Semarang        | kota      |             024 | wib      |
--- |       35 |      3578 | Surabaya        | kota      |             031 | wib      |
--- |       51 |      5171 | Denpasar        | kota      |            0361 | wita     |
--- +----------+-----------+-----------------+-----------+-----------------+----------+
+-- +----------+-----------+-----------------+-----------+----------+
+-- | province | city_code | city_name       | city_type | timezone |
+-- +----------+-----------+-----------------+-----------+----------+
+-- |       31 |      3171 | Jakarta Pusat   | kota      | wib      |
+-- |       31 |      3174 | Jakarta Selatan | kota      | wib      |
+-- |       32 |      3273 | Bandung         | kota      | wib      |
+-- |       32 |      3204 | Bandung         | kabupaten | wib      |
+-- |       33 |      3374 | Semarang        | kota      | wib      |
+-- |       35 |      3578 | Surabaya        | kota      | wib      |
+-- |       51 |      5171 | Denpasar        | kota      | wita     |
+-- +----------+-----------+-----------------+-----------+----------+
 --
 -- Baris 3273 dan 3204 menunjukkan mengapa kunci unik memakai (province_id,
 -- city_type, city_name): nama Bandung dipakai oleh kota dan kabupaten di
@@ -117,13 +114,11 @@ CREATE INDEX idx_city_name ON city(city_name);
 -- 2. uq_city_province_type_name diawali province_id, sehingga index unik itu
 --    juga melayani daftar kota per provinsi (dropdown alamat bertingkat);
 --    tidak perlu index terpisah untuk province_id.
--- 3. Kode disimpan sebagai teks: phone_area_code 021 akan kehilangan nol di
---    depan bila disimpan sebagai angka.
--- 4. Pemekaran kabupaten menambah baris baru dengan kode baru; kode lama tetap
+-- 3. Pemekaran kabupaten menambah baris baru dengan kode baru; kode lama tetap
 --    ada (is_active = FALSE bila tidak dipakai lagi) karena alamat dan dokumen
 --    lama masih menyimpannya. Jangan hapus: ON DELETE RESTRICT melindungi
 --    province, dan city_code di tabel lain tidak dijaga foreign key.
--- 5. Zona waktu dipakai untuk tampilan dan aturan bisnis lokal. Simpan waktu
+-- 4. Zona waktu dipakai untuk tampilan dan aturan bisnis lokal. Simpan waktu
 --    transaksi tetap sebagai waktu lokal kantor pusat (WIB) agar laporan
 --    lintas cabang konsisten.
 -- ============================================================================

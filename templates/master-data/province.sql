@@ -39,7 +39,6 @@ CREATE TABLE province (
     country_id    VARCHAR(36) NOT NULL,
     province_code VARCHAR(20) NOT NULL,
     province_name VARCHAR(100) NOT NULL,
-    capital_city  VARCHAR(50),
     island_group  VARCHAR(20),
     is_active     BOOLEAN NOT NULL DEFAULT TRUE,
     created_at    TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
@@ -72,9 +71,6 @@ CREATE INDEX idx_province_name ON province(province_name);
 --                   DKI Jakarta, 32 untuk Jawa Barat); unik per negara, bukan
 --                   unik global, karena negara lain memakai sistem kode
 --                   sendiri
---   capital_city  : nama ibu kota provinsi sebagai teks untuk tampilan; bukan
---                   foreign key ke city agar province bisa di-seed sebelum
---                   city
 --   island_group  : kelompok pulau untuk laporan per wilayah, salah satu nilai
 --                   di chk_province_island_group
 --   is_active     : FALSE menyembunyikan provinsi dari pilihan alamat baru
@@ -88,18 +84,18 @@ CREATE INDEX idx_province_name ON province(province_name);
 -- Tabel referensi contoh data:
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +---------------+------------------+--------------+--------------------+
--- | province_code | province_name    | capital_city | island_group       |
--- +---------------+------------------+--------------+--------------------+
--- |            11 | Aceh             | Banda Aceh   | sumatera           |
--- |            12 | Sumatera Utara   | Medan        | sumatera           |
--- |            31 | DKI Jakarta      | Jakarta      | jawa               |
--- |            32 | Jawa Barat       | Bandung      | jawa               |
--- |            33 | Jawa Tengah      | Semarang     | jawa               |
--- |            35 | Jawa Timur       | Surabaya     | jawa               |
--- |            51 | Bali             | Denpasar     | bali_nusa_tenggara |
--- |            64 | Kalimantan Timur | Samarinda    | kalimantan         |
--- +---------------+------------------+--------------+--------------------+
+-- +---------------+------------------+--------------------+
+-- | province_code | province_name    | island_group       |
+-- +---------------+------------------+--------------------+
+-- |            11 | Aceh             | sumatera           |
+-- |            12 | Sumatera Utara   | sumatera           |
+-- |            31 | DKI Jakarta      | jawa               |
+-- |            32 | Jawa Barat       | jawa               |
+-- |            33 | Jawa Tengah      | jawa               |
+-- |            35 | Jawa Timur       | jawa               |
+-- |            51 | Bali             | bali_nusa_tenggara |
+-- |            64 | Kalimantan Timur | kalimantan         |
+-- +---------------+------------------+--------------------+
 --
 -- Baris 31, 32, 35 dan 51 adalah provinsi yang dipakai contoh data city,
 -- company, branch dan customer di template lain; baris lainnya melengkapi
@@ -124,8 +120,6 @@ CREATE INDEX idx_province_name ON province(province_name);
 -- 4. Seed cukup 38 provinsi Indonesia dari data resmi Kemendagri; provinsi
 --    negara lain hanya perlu bila aplikasi menyimpan alamat luar negeri secara
 --    terstruktur.
--- 5. capital_city sengaja berupa teks. Bila aplikasi perlu tautan ke kota,
---    buat kolom capital_city_id di versi tabel Anda setelah city tersedia.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -47,7 +47,6 @@ CREATE TABLE warehouse (
     warehouse_type    VARCHAR(20) NOT NULL DEFAULT 'main',
     address           VARCHAR(255),
     city_code         VARCHAR(10),
-    phone             VARCHAR(20),
     capacity_m3       NUMERIC(15,2),
     pic_employee_code VARCHAR(20),
     is_sellable_stock BOOLEAN NOT NULL DEFAULT TRUE,
@@ -118,15 +117,15 @@ CREATE INDEX idx_warehouse_type ON warehouse(warehouse_type);
 --
 -- Alamat dan telepon (kolom lain dari baris yang sama):
 --
--- +----------------+--------------------------------------------+-------------+
--- | warehouse_code | address                                    | phone       |
--- +----------------+--------------------------------------------+-------------+
--- | WH-JKT-01      | Jl. Raya Pasar Minggu No. 18, Pancoran     | 021-7990123 |
--- | WH-JKT-02      | Jl. Letjen Suprapto No. 60, Cempaka Putih  | 021-4250456 |
--- | WH-SBY-01      | Jl. Rungkut Industri III No. 12            | 031-8430789 |
--- | WH-BDG-01      | Jl. Soekarno-Hatta No. 221 (belakang toko) | 022-7561234 |
--- | WH-JKT-09      | Jl. Raya Pasar Minggu No. 18, Pancoran     | 021-7990123 |
--- +----------------+--------------------------------------------+-------------+
+-- +----------------+--------------------------------------------+
+-- | warehouse_code | address                                    |
+-- +----------------+--------------------------------------------+
+-- | WH-JKT-01      | Jl. Raya Pasar Minggu No. 18, Pancoran     |
+-- | WH-JKT-02      | Jl. Letjen Suprapto No. 60, Cempaka Putih  |
+-- | WH-SBY-01      | Jl. Rungkut Industri III No. 12            |
+-- | WH-BDG-01      | Jl. Soekarno-Hatta No. 221 (belakang toko) |
+-- | WH-JKT-09      | Jl. Raya Pasar Minggu No. 18, Pancoran     |
+-- +----------------+--------------------------------------------+
 --
 -- WH-JKT-09 berada di gedung yang sama dengan WH-JKT-01 tetapi dipisah
 -- sebagai gudang sendiri: barang retur (sales_return) dan barang yang gagal

@@ -58,7 +58,6 @@ CREATE TABLE goods_receipt (
     purchase_order_id        VARCHAR(36) NOT NULL,
     warehouse_id             VARCHAR(36) NOT NULL,
     supplier_delivery_number VARCHAR(50),
-    vehicle_number           VARCHAR(20),
     received_by              VARCHAR(70),
     posted_at                TIMESTAMP,
     posted_by                VARCHAR(70),
@@ -142,8 +141,6 @@ CREATE INDEX idx_goods_receipt_item_batch ON goods_receipt_item(batch_number);
 --                              purchase_order.warehouse_id
 --   supplier_delivery_number : nomor surat jalan supplier; dicocokkan saat
 --                              faktur supplier datang
---   vehicle_number           : nomor polisi kendaraan pengantar, untuk catatan
---                              satpam
 --   received_by              : username petugas gudang yang menghitung dan
 --                              menandatangani penerimaan
 --   posted_at                : waktu penerimaan dibukukan ke persediaan (WIB);
@@ -185,14 +182,14 @@ CREATE INDEX idx_goods_receipt_item_batch ON goods_receipt_item(batch_number);
 -- Tabel referensi contoh data (goods_receipt):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +-----------------+--------------+----------------+--------------------------+----------------+-----------+
--- | receipt_number  | receipt_date | purchase_order | supplier_delivery_number | vehicle_number | status    |
--- +-----------------+--------------+----------------+--------------------------+----------------+-----------+
--- | GRN-202605-0001 | 2026-05-11   | PO-202605-0001 | SJ/KNA/2605/0231         | B 9477 TXA     | posted    |
--- | GRN-202605-0002 | 2026-05-13   | PO-202605-0002 | SJ-ES-26-05-118          | (kosong)       | posted    |
--- | GRN-202605-0003 | 2026-05-13   | PO-202605-0001 | SJ-ES-26-05-118          | (kosong)       | cancelled |
--- | GRN-202605-0004 | 2026-05-20   | PO-202605-0003 | SJ-KJM-0520              | K 8765 AB      | draft     |
--- +-----------------+--------------+----------------+--------------------------+----------------+-----------+
+-- +-----------------+--------------+----------------+--------------------------+-----------+
+-- | receipt_number  | receipt_date | purchase_order | supplier_delivery_number | status    |
+-- +-----------------+--------------+----------------+--------------------------+-----------+
+-- | GRN-202605-0001 | 2026-05-11   | PO-202605-0001 | SJ/KNA/2605/0231         | posted    |
+-- | GRN-202605-0002 | 2026-05-13   | PO-202605-0002 | SJ-ES-26-05-118          | posted    |
+-- | GRN-202605-0003 | 2026-05-13   | PO-202605-0001 | SJ-ES-26-05-118          | cancelled |
+-- | GRN-202605-0004 | 2026-05-20   | PO-202605-0003 | SJ-KJM-0520              | draft     |
+-- +-----------------+--------------+----------------+--------------------------+-----------+
 --
 -- Semua contoh: warehouse WH-JKT-01, received_by rudi.hartono.
 --

@@ -30,7 +30,6 @@ CREATE TABLE login_log (
     session_id     VARCHAR(36),
     ip_address     VARCHAR(45) NOT NULL,
     user_agent     VARCHAR(255),
-    location       VARCHAR(100),
     created_at     TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
     created_by     VARCHAR(70),
 
@@ -62,8 +61,6 @@ CREATE INDEX idx_login_log_created_at ON login_log(created_at);
 --                    memakai id yang sama sehingga lama sesi bisa dihitung
 --   user_agent     : browser atau aplikasi klien (header User-Agent), dipotong
 --                    255 karakter
---   location       : perkiraan lokasi dari IP (kota, kode negara); NULL untuk
---                    IP jaringan kantor
 --   created_at     : waktu percobaan (WIB)
 --   created_by     : selalu 'system': baris ditulis oleh proses login sebelum
 --                    ada sesi pengguna
@@ -80,17 +77,17 @@ CREATE INDEX idx_login_log_created_at ON login_log(created_at);
 -- (username mengacu ke user_account.username; session_id ditulis 8 karakter
 -- pertama UUID-nya dan user_agent diringkas)
 --
--- +----------------+--------------+-------------------+------------+--------------+---------------+---------------------+
--- | username       | login_status | failure_reason    | session_id | ip_address   | location      | created_at          |
--- +----------------+--------------+-------------------+------------+--------------+---------------+---------------------+
--- | agus.setiawan  | success      | (kosong)          | d5f90a12   | 10.20.5.12   | (kosong)      | 2026-05-04 07:50:12 |
--- | andi.wijaya    | success      | (kosong)          | a81c0e57   | 10.10.2.31   | (kosong)      | 2026-05-04 08:58:20 |
--- | andi.wijaya    | logout       | (kosong)          | a81c0e57   | 10.10.2.31   | (kosong)      | 2026-05-04 17:32:05 |
--- | adm1n          | failed       | unknown_user      | (kosong)   | 103.28.14.77 | Singapore, SG | 2026-05-18 02:11:09 |
--- | dewi.lestari   | locked       | too_many_attempts | (kosong)   | 180.252.63.9 | Bandung, ID   | 2026-05-20 10:30:00 |
--- | siti.rahmawati | failed       | wrong_password    | (kosong)   | 10.10.3.44   | (kosong)      | 2026-05-22 07:59:41 |
--- | siti.rahmawati | success      | (kosong)          | c4d2b913   | 10.10.3.44   | (kosong)      | 2026-05-22 08:00:15 |
--- +----------------+--------------+-------------------+------------+--------------+---------------+---------------------+
+-- +----------------+--------------+-------------------+------------+--------------+---------------------+
+-- | username       | login_status | failure_reason    | session_id | ip_address   | created_at          |
+-- +----------------+--------------+-------------------+------------+--------------+---------------------+
+-- | agus.setiawan  | success      | (kosong)          | d5f90a12   | 10.20.5.12   | 2026-05-04 07:50:12 |
+-- | andi.wijaya    | success      | (kosong)          | a81c0e57   | 10.10.2.31   | 2026-05-04 08:58:20 |
+-- | andi.wijaya    | logout       | (kosong)          | a81c0e57   | 10.10.2.31   | 2026-05-04 17:32:05 |
+-- | adm1n          | failed       | unknown_user      | (kosong)   | 103.28.14.77 | 2026-05-18 02:11:09 |
+-- | dewi.lestari   | locked       | too_many_attempts | (kosong)   | 180.252.63.9 | 2026-05-20 10:30:00 |
+-- | siti.rahmawati | failed       | wrong_password    | (kosong)   | 10.10.3.44   | 2026-05-22 07:59:41 |
+-- | siti.rahmawati | success      | (kosong)          | c4d2b913   | 10.10.3.44   | 2026-05-22 08:00:15 |
+-- +----------------+--------------+-------------------+------------+--------------+---------------------+
 --
 -- Baris dewi.lestari: percobaan gagal ke-5 berturut-turut dari IP luar kantor,
 -- sehingga user_account.locked_until diisi 2026-05-20 10:45:00 dan admin

@@ -4,7 +4,6 @@ module.exports = ({ defineModel }) => defineModel('province', {
     country_id:    'string:36 notnull',
     province_code: 'string:20 notnull',
     province_name: 'string:100 notnull',
-    capital_city:  'string:50',
     island_group:  'string:20',
     is_active:     'boolean notnull default:true',
     created_at:    'timestamp notnull default:now()',

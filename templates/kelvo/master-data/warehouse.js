@@ -7,7 +7,6 @@ module.exports = ({ defineModel }) => defineModel('warehouse', {
     warehouse_type:    "string:20 notnull default:'main'",
     address:           'string:255',
     city_code:         'string:10',
-    phone:             'string:20',
     capacity_m3:       'decimal:15,2',
     pic_employee_code: 'string:20',
     is_sellable_stock: 'boolean notnull default:true',

@@ -6,7 +6,6 @@ module.exports = ({ defineModel }) => defineModel('goods_receipt', {
     purchase_order_id:        'string:36 notnull',
     warehouse_id:             'string:36 notnull',
     supplier_delivery_number: 'string:50',
-    vehicle_number:           'string:20',
     received_by:              'string:70',
     posted_at:                'timestamp',
     posted_by:                'string:70',

@@ -7,7 +7,6 @@ module.exports = ({ defineModel }) => defineModel('login_log', {
     session_id:     'string:36',
     ip_address:     'string:45 notnull',
     user_agent:     'string:255',
-    location:       'string:100',
     created_at:     'timestamp notnull default:now()',
     created_by:     'string:70'
   },
