@@ -65,7 +65,6 @@ CREATE TABLE attendance (
 );
 
 CREATE INDEX idx_attendance_date ON attendance(attendance_date);
-CREATE INDEX idx_attendance_status ON attendance(attendance_status);
 CREATE INDEX idx_attendance_shift_date ON attendance(shift_code, attendance_date);
 
 -- ============================================================================

@@ -82,7 +82,6 @@ CREATE INDEX idx_purchase_return_goods_receipt ON purchase_return(goods_receipt_
 CREATE INDEX idx_purchase_return_warehouse ON purchase_return(warehouse_id);
 CREATE INDEX idx_purchase_return_date ON purchase_return(return_date);
 CREATE INDEX idx_purchase_return_status ON purchase_return(status);
-CREATE INDEX idx_purchase_return_reason ON purchase_return(return_reason);
 
 -- ----------------------------------------------------------------------------
 -- Table: purchase_return_item (DETAIL)

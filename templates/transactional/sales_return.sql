@@ -82,7 +82,6 @@ CREATE INDEX idx_sales_return_sales_invoice ON sales_return(sales_invoice_id);
 CREATE INDEX idx_sales_return_warehouse ON sales_return(warehouse_id);
 CREATE INDEX idx_sales_return_date ON sales_return(return_date);
 CREATE INDEX idx_sales_return_status ON sales_return(status);
-CREATE INDEX idx_sales_return_reason ON sales_return(return_reason);
 
 -- ----------------------------------------------------------------------------
 -- Table: sales_return_item (DETAIL)

@@ -22,7 +22,6 @@ module.exports = ({ defineModel }) => defineModel('attendance', {
   ],
   indexes: [
     'attendance_date',
-    'attendance_status',
     ['shift_code', 'attendance_date']
   ],
   checks: [

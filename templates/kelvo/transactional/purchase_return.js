@@ -19,8 +19,7 @@ module.exports = ({ defineModel }) => defineModel('purchase_return', {
   },
   indexes: [
     'return_date',
-    'status',
-    'return_reason'
+    'status'
   ],
   checks: [
     { field: 'return_reason', in: ['damaged', 'defective', 'wrong_item', 'over_delivery', 'expired', 'other'] },

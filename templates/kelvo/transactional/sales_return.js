@@ -19,8 +19,7 @@ module.exports = ({ defineModel }) => defineModel('sales_return', {
   },
   indexes: [
     'return_date',
-    'status',
-    'return_reason'
+    'status'
   ],
   checks: [
     { field: 'return_reason', in: ['damaged', 'defective', 'wrong_item', 'expired', 'other'] },
