@@ -40,8 +40,17 @@ bool stderr_is_terminal() { return is_terminal(STD_ERROR_HANDLE); }
 
 std::optional<std::size_t> stdout_terminal_width() {
   if (!stdout_is_terminal()) return std::nullopt;
+  // The console of the process, also when standard output is the pipe of an
+  // msys or cygwin terminal (whose programs run with a console of their own).
   CONSOLE_SCREEN_BUFFER_INFO info;
-  if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info)) return std::nullopt;
+  bool read = false;
+  HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
+  if (console != INVALID_HANDLE_VALUE) {
+    read = GetConsoleScreenBufferInfo(console, &info) != 0;
+    CloseHandle(console);
+  }
+  if (!read && !GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info)) return std::nullopt;
   int width = info.srWindow.Right - info.srWindow.Left + 1;
   if (width <= 0) return std::nullopt;
   return static_cast<std::size_t>(width);

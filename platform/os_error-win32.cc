@@ -4,6 +4,7 @@
 
 #include "platform/os_error.h"
 #include "platform/utf16.h"
+#include "unicode/text.h"
 
 namespace platform {
 
@@ -15,8 +16,10 @@ std::string os_error_text(int code) {
   std::string message;
   if (length > 0 && buffer != nullptr) {
     message = utf16_to_utf8_lossy(std::u16string_view(reinterpret_cast<const char16_t*>(buffer), length));
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' '))
-      message.pop_back();
+    // The system ends its messages with a line break (sometimes after a blank):
+    // every trailing white-space character goes, whatever it is.
+    std::string_view kept = unicode::trim(message);
+    message.resize(kept.empty() ? 0 : static_cast<std::size_t>(kept.data() - message.data()) + kept.size());
   } else {
     message = "Unknown error " + std::to_string(code);
   }

@@ -335,35 +335,122 @@ std::string content_of(const std::string& text) {
   return content;
 }
 
-// Runs the program on a console `columns` wide and returns what it showed,
-// without what Wine's console adds on its own (cursor switches, CR before LF).
+// What a terminal shows for `bytes`, line by line. Wine's console draws on the
+// terminal with a few sequences of its own (cursor on and off, erase to the end
+// of the line, cursor forward over blanks); any other sequence is reported.
+std::vector<std::string> screen_lines(const std::string& bytes, std::string& unknown) {
+  std::vector<std::string> lines;
+  std::vector<std::string> cells;  // one UTF-8 character per cell
+  std::size_t column = 0;
+  for (std::size_t i = 0; i < bytes.size();) {
+    char c = bytes[i];
+    if (c == '\x1b' && i + 1 < bytes.size() && bytes[i + 1] == '[') {
+      std::size_t end = i + 2;
+      while (end < bytes.size() && !(bytes[end] >= '@' && bytes[end] <= '~')) ++end;
+      std::string parameters = bytes.substr(i + 2, end - i - 2);
+      char final = end < bytes.size() ? bytes[end] : '\0';
+      if (final == 'C') {
+        column += parameters.empty() ? 1 : std::stoul(parameters);
+      } else if (final == 'K' && parameters.empty()) {
+        if (cells.size() > column) cells.resize(column);
+      } else if (!((final == 'l' || final == 'h') && parameters == "?25")) {
+        unknown += "ESC[" + parameters + final + " ";
+      }
+      i = end + 1;
+      continue;
+    }
+    if (c == '\r') {
+      column = 0;
+      ++i;
+      continue;
+    }
+    if (c == '\n') {
+      std::string line;
+      for (const std::string& cell : cells) line += cell.empty() ? " " : cell;
+      lines.push_back(line);
+      cells.clear();
+      column = 0;
+      ++i;
+      continue;
+    }
+    std::size_t length = 1;
+    unsigned char lead = static_cast<unsigned char>(c);
+    if (lead >= 0xF0) length = 4;
+    else if (lead >= 0xE0) length = 3;
+    else if (lead >= 0xC0) length = 2;
+    if (cells.size() <= column) cells.resize(column + 1);
+    cells[column++] = bytes.substr(i, length);
+    i += length;
+  }
+  return lines;
+}
+
+// Runs the program on Wine's console, on a pseudo-terminal `columns` wide.
 std::string on_console(const std::string& args, int columns) {
   ProgramRun run;
   run.args = {"/usr/bin/script", "-qec",
               "stty cols " + std::to_string(columns) + " rows 500; '" + kKelvoTools + "' " + args, "/dev/null"};
   for (const char* name : kQuietVariables) run.env[name] = std::nullopt;
-  ProgramResult result = testing_support::run_program(run);
-  std::string shown;
-  for (std::size_t i = 0; i < result.out.size(); ++i) {
-    if (result.out.compare(i, 6, "\x1b[?25l") == 0 || result.out.compare(i, 6, "\x1b[?25h") == 0) {
-      i += 5;
-    } else if (result.out[i] != '\r') {
-      shown.push_back(result.out[i]);
-    }
-  }
-  return shown;
+  return testing_support::run_program(run).out;
 }
 
 TEST(Console, TablesFitTheVisibleWindowAndShowAsUnicode) {
   if (access("/usr/bin/script", X_OK) != 0) GTEST_SKIP() << "script is not installed";
   std::string piped = launch(u"kt --list-domains").out;
-  std::string shown = on_console("--list-domains", 60);
+  std::string unknown;
+  std::vector<std::string> lines = screen_lines(on_console("--list-domains", 60), unknown);
+  EXPECT_EQ(unknown, "");
+  ASSERT_GE(lines.size(), 3u);
+  std::string shown;
+  for (const std::string& line : lines) {
+    EXPECT_LE(unicode::display_width(line), 60u) << line;
+    shown += line + "\n";
+  }
+  EXPECT_GT(lines.size(), lines_of(piped).size()) << "the table did not wrap";
+  EXPECT_EQ(content_of(shown), content_of(piped));
+  EXPECT_EQ(lines.front().rfind("┌", 0), 0u) << lines.front();
+}
+
+TEST(Console, WideConsoleShowsTheTableUnchanged) {
+  if (access("/usr/bin/script", X_OK) != 0) GTEST_SKIP() << "script is not installed";
+  std::string piped = launch(u"kt").out;
+  std::string unknown;
+  std::vector<std::string> lines = screen_lines(on_console("", 300), unknown);
+  EXPECT_EQ(unknown, "");
+  std::string shown;
+  for (std::string& line : lines) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    shown += line + "\n";
+  }
+  std::string expected;
+  for (std::string line : lines_of(piped)) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    expected += line + "\n";
+  }
+  EXPECT_EQ(shown, expected);
+}
+
+TEST(Console, TablesThroughAPtyPipeFitTheConsoleOfTheProcess) {
+  // A program under an msys terminal writes into a pipe but still has a
+  // console; its size is the width the table gets.
+  if (access("/usr/bin/script", X_OK) != 0) GTEST_SKIP() << "script is not installed";
+  TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  const std::string out_file = dir.path("out.txt");
+  ProgramRun run;
+  run.args = {"/usr/bin/script", "-qec",
+              "stty cols 60 rows 500; '" + kLauncher + "' --pty-pipe '" + windows_path(kKelvoTools + ".exe") + "' " +
+                  hex_units(u"kt --list-domains") + " > '" + out_file + "'",
+              "/dev/null"};
+  for (const char* name : kQuietVariables) run.env[name] = std::nullopt;
+  testing_support::run_program(run);
+  std::string shown = testing_support::read_file(out_file);
+  std::string piped = launch(u"kt --list-domains").out;
   std::vector<std::string> lines = lines_of(shown);
   ASSERT_GE(lines.size(), 3u) << shown;
   for (const std::string& line : lines) EXPECT_LE(unicode::display_width(line), 60u) << line;
   EXPECT_GT(lines.size(), lines_of(piped).size()) << "the table did not wrap";
   EXPECT_EQ(content_of(shown), content_of(piped));
-  EXPECT_EQ(lines.front().rfind("┌", 0), 0u) << lines.front();
 }
 
 }  // namespace
