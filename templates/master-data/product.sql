@@ -189,16 +189,14 @@ CREATE INDEX idx_product_updated_at ON product(updated_at);
 --    terpisah bila perlu audit perubahan harga.
 -- 3. Harga disimpan sebelum PPN. PPN 11% dihitung di dokumen dari tax_code;
 --    struk POS yang menampilkan harga termasuk PPN menghitungnya saat cetak.
--- 4. sku tidak boleh diubah setelah dipakai transaksi atau dicetak di label;
---    produk yang diganti dibuat dengan sku baru dan yang lama dinonaktifkan.
--- 5. uq_product_barcode mengizinkan banyak baris dengan barcode NULL
+-- 4. uq_product_barcode mengizinkan banyak baris dengan barcode NULL
 --    (PostgreSQL menganggap NULL berbeda satu sama lain), jadi bahan baku
 --    tanpa barcode tidak bentrok.
--- 6. Produk service tidak punya stok: aplikasi melewati pengecekan stok dan
+-- 5. Produk service tidak punya stok: aplikasi melewati pengecekan stok dan
 --    min_stock untuk product_type = 'service' (satuan JAM atau PCS).
--- 7. Mengganti base_uom_id setelah ada stok mengacaukan saldo; kunci kolom
+-- 6. Mengganti base_uom_id setelah ada stok mengacaukan saldo; kunci kolom
 --    ini di aplikasi begitu produk pernah bertransaksi.
--- 8. idx_product_updated_at melayani sinkronisasi katalog ke terminal POS
+-- 7. idx_product_updated_at melayani sinkronisasi katalog ke terminal POS
 --    dan marketplace: ambil produk dengan updated_at setelah sinkronisasi
 --    terakhir, karena itu aplikasi wajib mengisi updated_at setiap update.
 -- ============================================================================

@@ -247,10 +247,7 @@ CREATE INDEX idx_pos_transaction_item_uom ON pos_transaction_item(uom_id);
 -- 5. Void hanya boleh selama sesi masih open dan perlu otorisasi supervisor;
 --    refund setelah sesi ditutup dibuat sebagai sales_return, bukan dengan
 --    mengubah struk lama.
--- 6. Satu struk memakai satu metode bayar. Untuk pembayaran campuran (sebagian
---    tunai, sebagian QRIS) tambahkan tabel pembayaran per struk;
---    payment_method_id di header menjadi metode utama.
--- 7. Penomoran POS-YYYYMM-NNNN diambil dari counter yang dikunci (SELECT ...
+-- 6. Penomoran POS-YYYYMM-NNNN diambil dari counter yang dikunci (SELECT ...
 --    FOR UPDATE). Terminal yang bisa bekerja offline memesan blok nomor lebih
 --    dulu agar nomor tidak bentrok saat sinkronisasi.
 -- ============================================================================

@@ -262,12 +262,9 @@ CREATE INDEX idx_sales_invoice_item_tax_code ON sales_invoice_item(tax_code);
 -- 4. Jurnal saat issued: debit 1-1300 Piutang Usaha sebesar total_amount,
 --    kredit 4-1000 Penjualan sebesar subtotal - discount_amount, kredit 2-1200
 --    PPN Keluaran sebesar tax_amount.
--- 5. Faktur yang sudah dirujuk sales_return atau cash_receipt_item tidak bisa
---    dihapus (RESTRICT), dan memang tidak boleh: kartu piutang harus tetap
---    bisa ditelusuri.
--- 6. Indeks due_date dan (customer_id, status) dipakai laporan umur piutang
+-- 5. Indeks due_date dan (customer_id, status) dipakai laporan umur piutang
 --    (aging) dan daftar faktur terbuka per customer.
--- 7. Penomoran INV-YYYYMM-NNNN diambil dari counter per bulan yang dikunci;
+-- 6. Penomoran INV-YYYYMM-NNNN diambil dari counter per bulan yang dikunci;
 --    nomor faktur pajak diambil dari jatah nomor seri (NSFP) yang diberikan
 --    DJP.
 -- ============================================================================

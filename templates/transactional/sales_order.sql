@@ -264,10 +264,7 @@ CREATE INDEX idx_sales_order_item_uom ON sales_order_item(uom_id);
 -- 5. Hapus sales_order hanya selama status draft; item ikut terhapus karena
 --    fk_sales_order_item_header memakai ON DELETE CASCADE. Setelah confirmed,
 --    batalkan dengan status cancelled dan lepaskan reservasi stok.
--- 6. Pesanan yang sudah punya delivery_order tidak bisa dihapus (RESTRICT dari
---    delivery_order.sales_order_id), dan memang tidak boleh: dokumen turunan
---    harus dibatalkan lebih dulu.
--- 7. expected_date >= order_date divalidasi di aplikasi; indeksnya
+-- 6. expected_date >= order_date divalidasi di aplikasi; indeksnya
 --    melayani rencana kirim, dan (customer_id, status) daftar pesanan terbuka
 --    per customer.
 -- ============================================================================
