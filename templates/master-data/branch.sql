@@ -5,8 +5,8 @@
 -- Created: 2026-05-20
 -- Updated: 2026-05-20
 -- Description: Master cabang atau lokasi operasional per perusahaan: kantor
---              pusat, cabang penjualan, outlet dan pabrik, dengan NITKU, alamat
---              dan tanggal mulai beroperasi.
+--              pusat, cabang penjualan, outlet dan pabrik, dengan NITKU dan
+--              alamat.
 -- Schema: public
 -- ============================================================================
 --

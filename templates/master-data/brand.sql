@@ -4,8 +4,8 @@
 -- Version: 1.0
 -- Created: 2026-05-20
 -- Updated: 2026-05-20
--- Description: Master merek produk dengan negara asal merek, nama produsen
---              atau pemilik merek dan logo untuk katalog dan toko online.
+-- Description: Master merek produk dengan negara asal merek dan logo untuk
+--              katalog dan toko online.
 -- Schema: public
 -- ============================================================================
 

@@ -5,8 +5,8 @@
 -- Created: 2026-05-20
 -- Updated: 2026-05-20
 -- Description: Master kota dan kabupaten (wilayah tingkat II) per provinsi
---              dengan kode wilayah Kemendagri empat digit, kode area telepon
---              dan zona waktu (WIB, WITA, WIT).
+--              dengan kode wilayah Kemendagri empat digit dan zona waktu
+--              (WIB, WITA, WIT).
 -- Schema: public
 -- ============================================================================
 --

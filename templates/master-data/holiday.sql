@@ -5,8 +5,8 @@
 -- Created: 2026-05-20
 -- Updated: 2026-05-20
 -- Description: Kalender hari libur: libur nasional, cuti bersama dan libur
---              perusahaan, dengan dasar penetapan dan penanda cuti bersama
---              yang memotong jatah cuti tahunan karyawan.
+--              perusahaan, dengan penanda cuti bersama yang memotong jatah cuti
+--              tahunan karyawan.
 -- Schema: public
 -- ============================================================================
 

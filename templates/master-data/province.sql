@@ -5,8 +5,8 @@
 -- Created: 2026-05-20
 -- Updated: 2026-05-20
 -- Description: Master provinsi per negara dengan kode wilayah Kemendagri (dua
---              digit untuk Indonesia), ibu kota dan kelompok pulau; dipakai
---              untuk alamat dan laporan penjualan per wilayah.
+--              digit untuk Indonesia) dan kelompok pulau; dipakai untuk alamat
+--              dan laporan penjualan per wilayah.
 -- Schema: public
 -- ============================================================================
 --

@@ -6,9 +6,9 @@
 -- Updated: 2026-05-20
 -- Description: Penerimaan barang (Goods Receipt Note) dari supplier
 --              berdasarkan Purchase Order: header berisi PO, gudang penerima,
---              surat jalan supplier, kendaraan, petugas penerima dan waktu
---              posting; item berisi qty diterima, qty ditolak, harga pokok dan
---              batch per baris PO.
+--              surat jalan supplier, petugas penerima dan waktu posting; item
+--              berisi qty diterima, qty ditolak, harga pokok dan batch per
+--              baris PO.
 -- Schema: public
 -- ============================================================================
 --

@@ -5,8 +5,8 @@
 -- Created: 2026-05-20
 -- Updated: 2026-05-20
 -- Description: Penggajian bulanan: header per periode fiskal berisi tanggal
---              bayar, jumlah karyawan dan total; item per karyawan berisi gaji
---              pokok, tunjangan, lembur, potongan BPJS, PPh 21, gaji bersih dan
+--              bayar dan total; item per karyawan berisi gaji pokok,
+--              tunjangan, lembur, potongan BPJS, PPh 21, gaji bersih dan
 --              rekening tujuan transfer.
 -- Schema: public
 -- ============================================================================
