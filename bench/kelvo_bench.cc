@@ -22,6 +22,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <simdjson.h>
 #include <stdexcept>
 #include <string>
@@ -132,9 +133,18 @@ BENCHMARK_CAPTURE(BM_RenderListingTable, width_100, std::optional<std::size_t>(1
 class Collector : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
+    // With repetitions, the median stands for the benchmark.
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        times[run.benchmark_name()] = run.GetAdjustedRealTime() * to_ns(run.time_unit);
+      if (run.error_occurred) continue;
+      std::string name = run.benchmark_name();
+      if (run.run_type == Run::RT_Aggregate) {
+        if (run.aggregate_name != "median") continue;
+        name.resize(name.size() - std::string_view("_median").size());
+        medians_.insert(name);
+      } else if (medians_.count(name) != 0) {
+        continue;
+      }
+      times[name] = run.GetAdjustedRealTime() * to_ns(run.time_unit);
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -142,6 +152,8 @@ class Collector : public benchmark::ConsoleReporter {
   std::map<std::string, double> times;
 
  private:
+  std::set<std::string> medians_;
+
   static double to_ns(benchmark::TimeUnit unit) {
     switch (unit) {
       case benchmark::kNanosecond:
@@ -166,7 +178,7 @@ void print_parse_summary(const std::map<std::string, double>& times) {
   std::optional<double> ours = find("BM_ReadCatalog"), simd = find("BM_SimdjsonDom"),
                         nlohmann = find("BM_NlohmannJson"), copy = find("BM_CopyCatalogRecords");
   if (!ours || !simd || !nlohmann) return;
-  std::printf("\nManifest (%zu bytes), mean time per read:\n", catalog::embedded_manifest().size());
+  std::printf("\nManifest (%zu bytes), time per read:\n", catalog::embedded_manifest().size());
   std::printf("  read_catalog             %9.1f us\n", *ours / 1e3);
   std::printf("  simdjson DOM parse       %9.1f us   read_catalog / simdjson = %.2f  (target <= 3: %s)\n",
               *simd / 1e3, *ours / *simd, *ours <= 3 * *simd ? "met" : "MISSED");

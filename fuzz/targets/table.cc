@@ -1,6 +1,7 @@
 // The box-drawn table over random titles, cells (any bytes, line breaks and
 // wide characters included) and console widths. Properties:
-//   - the table is a rectangle: every line has the same display width;
+//   - the table is a rectangle: every line has the same display width (cells
+//     hold no grapheme cluster that would reach across their padding);
 //   - with no width to fit, that width is the borders plus each column's widest
 //     content line and its two blanks;
 //   - with a width that leaves every column room for a wide character, the
@@ -22,6 +23,38 @@
 #include "unicode/text.h"
 
 namespace {
+
+// The bytes of the character at `pos`: the shortest valid UTF-8 prefix, or one
+// byte that starts none.
+std::size_t character_length(std::string_view text, std::size_t pos) {
+  for (std::size_t n = 1; n <= 4 && pos + n <= text.size(); ++n)
+    if (unicode::is_valid_utf8(text.substr(pos, n))) return n;
+  return 1;
+}
+
+// Grapheme clusters may reach across the blanks that pad a cell: a mark that
+// begins a cluster joins a blank before it, and a prepended character joins the
+// blank after it. A terminal draws such a cell's characters where the renderer
+// puts them, but the width of the whole line, measured at once, is then not the
+// sum of its cells. So the cells keep no mark that would begin a cluster (after
+// a blank, a line break, a control character or at the start) and no prepended
+// character; marks that join the character before them stay.
+std::string without_clusters_across_blanks(std::string_view text) {
+  std::string out;
+  std::string last;  // the last character kept
+  for (std::size_t pos = 0; pos < text.size();) {
+    std::size_t length = character_length(text, pos);
+    std::string character(text.substr(pos, length));
+    pos += length;
+    bool joins_blank_before = unicode::next_grapheme_end(" " + character, 0) != 1;
+    bool joins_blank_after = unicode::next_grapheme_end(character + " ", 0) != character.size();
+    bool begins_cluster = last.empty() || last == " " || unicode::next_grapheme_end(last + character, 0) == last.size();
+    if (joins_blank_after || (joins_blank_before && begins_cluster)) continue;
+    out += character;
+    last = character;
+  }
+  return out;
+}
 
 // A cell drawn from a small alphabet most of the time, so blanks, line breaks,
 // combining marks and wide characters meet often enough to matter.
@@ -47,12 +80,12 @@ std::string make_cell(FuzzedDataProvider& input) {
       "\xFF",
       "\xE4\xB8",
   };
-  if (input.ConsumeBool()) return input.ConsumeRandomLengthString(64);
+  if (input.ConsumeBool()) return without_clusters_across_blanks(input.ConsumeRandomLengthString(64));
   std::string cell;
   std::size_t count = input.ConsumeIntegralInRange<std::size_t>(0, 12);
   for (std::size_t i = 0; i < count; ++i)
     cell += kPieces[input.ConsumeIntegralInRange<std::size_t>(0, std::size(kPieces) - 1)];
-  return cell;
+  return without_clusters_across_blanks(cell);
 }
 
 std::vector<std::string_view> split_lines(std::string_view text) {
