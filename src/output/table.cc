@@ -191,10 +191,14 @@ std::vector<std::size_t> fit_widths(const std::vector<std::size_t>& natural, std
   return widths;
 }
 
+// Doubles what is there until the run is long enough: a few copies instead of
+// one small append per column of every rule line.
 std::string repeat(std::string_view piece, std::size_t count) {
   std::string out;
-  out.reserve(piece.size() * count);
-  for (std::size_t i = 0; i < count; ++i) out.append(piece);
+  std::size_t total = piece.size() * count;
+  out.reserve(total);
+  if (count > 0) out.append(piece);
+  while (out.size() < total) out.append(out, 0, std::min(out.size(), total - out.size()));
   return out;
 }
 
@@ -273,10 +277,11 @@ std::string render_table(const std::vector<std::string>& titles, const std::vect
   append_row(grid[0], widths, out);
   out.push_back('\n');
   out.append(rule(widths, kHeaderLeft, kHeaderLine, kHeaderCross, kHeaderRight));
+  const std::string row_rule = rule(widths, kRowLeft, kRowLine, kRowCross, kRowRight);
   for (std::size_t r = 1; r < grid.size(); ++r) {
     if (r > 1) {
       out.push_back('\n');
-      out.append(rule(widths, kRowLeft, kRowLine, kRowCross, kRowRight));
+      out.append(row_rule);
     }
     append_row(grid[r], widths, out);
   }
