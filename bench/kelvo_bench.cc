@@ -8,11 +8,12 @@
 //      peak resident size, each program started by the small process_runner.
 // Both parts end with a summary of the ratios and whether each target is met.
 //
-// Extra flag: --process_rounds=N (default 10): rounds of the whole-process
-// part, each starting both programs --process_runs=M times (default 30);
+// Extra flag: --process_rounds=N (default 20): rounds of the whole-process
+// part, each starting both programs --process_runs=M times (default 15);
 // --process_rounds=0 leaves that part out. Google Benchmark's own flags apply
 // to the first part (--benchmark_filter=... and so on).
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,7 +24,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
-#include <simdjson.h>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -129,9 +129,12 @@ void BM_RenderListingTable(benchmark::State& state, std::optional<std::size_t> w
 BENCHMARK_CAPTURE(BM_RenderListingTable, unbounded, std::nullopt);
 BENCHMARK_CAPTURE(BM_RenderListingTable, width_100, std::optional<std::size_t>(100));
 
-// Keeps each benchmark's mean real time per iteration, in nanoseconds.
+// Prints as the console reporter does (colour only on a terminal) and keeps
+// each benchmark's real time per iteration, in nanoseconds.
 class Collector : public benchmark::ConsoleReporter {
  public:
+  Collector() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     // With repetitions, the median stands for the benchmark.
     for (const Run& run : runs) {
@@ -180,8 +183,8 @@ void print_parse_summary(const std::map<std::string, double>& times) {
   if (!ours || !simd || !nlohmann) return;
   std::printf("\nManifest (%zu bytes), time per read:\n", catalog::embedded_manifest().size());
   std::printf("  read_catalog             %9.1f us\n", *ours / 1e3);
-  std::printf("  simdjson DOM parse       %9.1f us   read_catalog / simdjson = %.2f  (target <= 3: %s)\n",
-              *simd / 1e3, *ours / *simd, *ours <= 3 * *simd ? "met" : "MISSED");
+  std::printf("  simdjson DOM parse       %9.1f us   read_catalog / simdjson = %.2f  (target <= 3: %s)\n", *simd / 1e3,
+              *ours / *simd, *ours <= 3 * *simd ? "met" : "MISSED");
   std::printf("  nlohmann::json parse     %9.1f us   read_catalog / nlohmann = %.2f  (target < 1: %s)\n",
               *nlohmann / 1e3, *ours / *nlohmann, *ours < *nlohmann ? "met" : "MISSED");
   if (copy)
@@ -221,7 +224,8 @@ void run_batch(int runs, const std::vector<std::string>& command, Sample& sample
   ::close(pipe_fds[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("process_runner failed for " + command[0]);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error("process_runner failed for " + command[0]);
   std::size_t pos = 0;
   while (pos < report.size()) {
     std::size_t end = report.find('\n', pos);
@@ -308,8 +312,8 @@ int take_int_flag(int& argc, char** argv, std::string_view name, int fallback) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int rounds = take_int_flag(argc, argv, "process_rounds", 10);
-  int runs = take_int_flag(argc, argv, "process_runs", 30);
+  int rounds = take_int_flag(argc, argv, "process_rounds", 20);
+  int runs = take_int_flag(argc, argv, "process_runs", 15);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   Collector collector;

@@ -14,4 +14,4 @@ cmake -S "$root/bench" -B "$root/build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Releas
 cmake --build "$root/build/bench" -j "$(nproc)"
 
 echo "machine: $(nproc) CPUs, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)"
-exec "$root/build/bench/kelvo_bench" --benchmark_color=false "$@"
+exec "$root/build/bench/kelvo_bench" "$@"
