@@ -88,7 +88,7 @@ CREATE TABLE quality_check_item (
     quality_check_id      VARCHAR(36) NOT NULL,
     line_no               INTEGER NOT NULL,
     parameter_name        VARCHAR(100) NOT NULL,
-    specification         VARCHAR(100),
+    standard_value        VARCHAR(100),
     measured_value        VARCHAR(50),
     result                VARCHAR(20) NOT NULL DEFAULT 'pending',
     notes                 VARCHAR(255),
@@ -132,7 +132,7 @@ CREATE INDEX idx_quality_check_item_parameter ON quality_check_item(parameter_na
 -- Penjelasan kolom utama quality_check_item:
 --   parameter_name      : nama parameter uji: dimensi, kadar air, hasil pernis,
 --                         fungsi
---   specification       : batas yang harus dipenuhi, ditulis apa adanya (120
+--   standard_value      : batas yang harus dipenuhi, ditulis apa adanya (120
 --                         +/- 0.5 cm, <= 12%)
 --   measured_value      : hasil ukur atau pengamatan sebagai teks agar bisa
 --                         angka maupun visual
@@ -170,7 +170,7 @@ CREATE INDEX idx_quality_check_item_parameter ON quality_check_item(parameter_na
 -- Tabel referensi contoh data (quality_check_item):
 --
 -- +----------------+---------+-------------------------------+--------------------------+---------------------+---------+
--- | quality_check  | line_no | parameter_name                | specification            | measured_value      | result  |
+-- | quality_check  | line_no | parameter_name                | standard_value           | measured_value      | result  |
 -- +----------------+---------+-------------------------------+--------------------------+---------------------+---------+
 -- | QC-202605-0001 |       1 | Koneksi receiver 2.4 GHz      | terhubung < 3 detik      | 50 unit terhubung   | pass    |
 -- | QC-202605-0001 |       2 | Fungsi tombol dan scroll      | semua tombol berfungsi   | 2 unit scroll macet | fail    |

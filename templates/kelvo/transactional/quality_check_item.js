@@ -4,7 +4,7 @@ module.exports = ({ defineModel }) => defineModel('quality_check_item', {
     quality_check_id:      'string:36 notnull',
     line_no:               'integer notnull',
     parameter_name:        'string:100 notnull',
-    specification:         'string:100',
+    standard_value:        'string:100',
     measured_value:        'string:50',
     result:                "string:20 notnull default:'pending'",
     notes:                 'string:255',
