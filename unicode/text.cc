@@ -18,11 +18,7 @@ constexpr char32_t kSmallSigma = 0x03C3;
 constexpr char32_t kFinalSigma = 0x03C2;
 constexpr char32_t kEmojiPresentationSelector = 0xFE0F;
 
-struct Decoded {
-  char32_t code_point;  // U+FFFD when the bytes are invalid
-  std::size_t length;   // bytes taken: the character, or the maximal invalid subpart (at least 1)
-  bool valid;
-};
+using Decoded = DecodedChar;
 
 // Decodes the character at `pos` (pos < text.size()). Ill-formed input yields the longest
 // prefix that could still have begun a well-formed sequence, so that each such prefix is
@@ -330,5 +326,7 @@ void append_utf8(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
+
+DecodedChar decode_utf8(std::string_view text, std::size_t pos) { return decode(text, pos); }
 
 }  // namespace unicode

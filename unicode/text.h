@@ -12,7 +12,8 @@ namespace unicode {
 // True when the code point has the White_Space property.
 bool is_white_space(char32_t cp);
 
-// Removes characters with the White_Space property from both ends.
+// Removes characters with the White_Space property from both ends; a byte
+// that is not part of valid UTF-8 is not white space, so trimming stops there.
 std::string_view trim(std::string_view text);
 
 // Full lower-case mapping (SpecialCasing included, final-sigma context rule).
@@ -25,6 +26,17 @@ bool ascii_iequal(std::string_view a, std::string_view b);
 // Appends the UTF-8 form of a code point (surrogates included, for lossless
 // round trips of Windows text).
 void append_utf8(std::string& out, char32_t cp);
+
+// One UTF-8 character of a text that may hold stray bytes.
+struct DecodedChar {
+  char32_t code_point;  // U+FFFD when the bytes are invalid
+  std::size_t length;   // bytes taken: the character, or the maximal invalid subpart (at least 1)
+  bool valid;
+};
+
+// Decodes the character at `pos` (pos < text.size()); overlong forms,
+// surrogates and values past U+10FFFF are invalid.
+DecodedChar decode_utf8(std::string_view text, std::size_t pos);
 
 // True when the bytes are well-formed UTF-8.
 bool is_valid_utf8(std::string_view bytes);

@@ -2,11 +2,12 @@
 // reads, and the byte-level trimming of the macOS build.
 #include <gtest/gtest.h>
 
+#include "unicode/text.h"
+
 #include "tests/ferrow/fake_system.h"
 #include "tools/ferrow/hardware/linux.h"
 #include "tools/ferrow/hardware_darwin.h"
 #include "tools/ferrow/main.h"
-#include "tools/ferrow/utf8_scan.h"
 
 namespace {
 
@@ -116,11 +117,11 @@ TEST(StringPtr, EmptyIsAbsentOtherwiseACopy) {
   EXPECT_EQ(ferrow::stringPtr(" x "), " x ");
 }
 
-TEST(TrimBytes, StopsAtBytesThatAreNotUtf8) {
-  EXPECT_EQ(ferrow::trimBytes(" \xff a \n"), "\xff a");
-  EXPECT_EQ(ferrow::trimBytes("\n a \xe2\x80 "), "a \xe2\x80");
-  EXPECT_EQ(ferrow::trimBytes("\u2029x\u00a0"), "x");
-  EXPECT_EQ(ferrow::trimBytes(" \t "), "");
+TEST(TrimOfToolOutput, StopsAtBytesThatAreNotUtf8) {
+  EXPECT_EQ(unicode::trim(" \xff a \n"), "\xff a");
+  EXPECT_EQ(unicode::trim("\n a \xe2\x80 "), "a \xe2\x80");
+  EXPECT_EQ(unicode::trim("\u2029x\u00a0"), "x");
+  EXPECT_EQ(unicode::trim(" \t "), "");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "tools/ferrow/hardware_darwin.h"
 
 #include "tools/ferrow/metadata.h"
-#include "tools/ferrow/utf8_scan.h"
 #include "unicode/text.h"
 
 namespace ferrow::darwin_hw {
@@ -14,7 +13,7 @@ constexpr std::string_view kVMVendorWords[] = {"vmware", "virtualbox"};
 OptionalText shellOutput(System& system, std::string_view commandLine) {
   auto result = system.run("sh", {"-c", std::string(commandLine)});
   if (!result || result->exitCode != 0) return std::nullopt;
-  return stringPtr(trimBytes(result->out));
+  return stringPtr(unicode::trim(result->out));
 }
 
 }  // namespace
@@ -29,7 +28,7 @@ bool isVirtualMachine(System& system) {
   if (!result || result->exitCode != 0) return false;
   // Stray bytes are made valid only for the word test; the words are ASCII, so
   // no match is made or lost by it.
-  std::string brand = unicode::to_lower(unicode::replace_invalid_utf8(trimBytes(result->out)));
+  std::string brand = unicode::to_lower(unicode::replace_invalid_utf8(unicode::trim(result->out)));
   for (std::string_view word : kVMVendorWords) {
     if (brand.find(word) != std::string::npos) return true;
   }

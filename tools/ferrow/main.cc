@@ -1,9 +1,10 @@
 #include "tools/ferrow/main.h"
 
+#include "unicode/text.h"
+
 #include <cstring>
 #include <exception>
 
-#include "tools/ferrow/utf8_scan.h"
 
 namespace ferrow {
 namespace {
@@ -64,16 +65,16 @@ void appendJsonString(std::string& out, std::string_view text, OS os) {
       ++pos;
       continue;
     }
-    auto scalar = decodeScalar(text, pos);
-    if (!scalar) {
+    unicode::DecodedChar scalar = unicode::decode_utf8(text, pos);
+    if (!scalar.valid) {
       appendUnicodeEscape(out, 0xFFFD);
-      ++pos;
-    } else if (scalar->codePoint == 0x2028 || scalar->codePoint == 0x2029) {
-      appendUnicodeEscape(out, scalar->codePoint);
-      pos += scalar->length;
+      ++pos;  // one escape per stray byte
+    } else if (scalar.code_point == 0x2028 || scalar.code_point == 0x2029) {
+      appendUnicodeEscape(out, scalar.code_point);
+      pos += scalar.length;
     } else {
-      out.append(text.substr(pos, scalar->length));
-      pos += scalar->length;
+      out.append(text.substr(pos, scalar.length));
+      pos += scalar.length;
     }
   }
   out += '"';
