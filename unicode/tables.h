@@ -67,4 +67,13 @@ struct LowerSpecial {
 extern const LowerSpecial kLowerSpecial[];
 extern const std::size_t kLowerSpecialSize;
 
+// Characters whose simple lower-case mapping is not the one kLowerRuns gives them
+// (the full mapping gives them several characters, or keeps them as they are).
+struct SimpleLower {
+  char32_t code_point;
+  char32_t lower;
+};
+extern const SimpleLower kSimpleLower[];
+extern const std::size_t kSimpleLowerSize;
+
 }  // namespace unicode::tables

@@ -82,7 +82,8 @@ GraphemeClass grapheme_class(std::uint32_t props) {
 
 std::size_t char_width(std::uint32_t props) { return (props >> tables::kWidthShift) & 0x3; }
 
-char32_t simple_lower(char32_t cp) {
+// The one-to-one part of the full mapping.
+char32_t run_lower(char32_t cp) {
   const tables::LowerRun* begin = tables::kLowerRuns;
   const tables::LowerRun* end = begin + tables::kLowerRunsSize;
   const tables::LowerRun* run =
@@ -91,6 +92,12 @@ char32_t simple_lower(char32_t cp) {
   --run;
   if (cp > run->last || (cp - run->first) % run->step != 0) return cp;
   return static_cast<char32_t>(static_cast<std::int32_t>(cp) + run->delta);
+}
+
+char32_t simple_lower(char32_t cp) {
+  for (std::size_t i = 0; i < tables::kSimpleLowerSize; ++i)
+    if (tables::kSimpleLower[i].code_point == cp) return tables::kSimpleLower[i].lower;
+  return run_lower(cp);
 }
 
 const tables::LowerSpecial* special_lower(char32_t cp) {
@@ -177,10 +184,31 @@ std::string to_lower(std::string_view text) {
       for (char32_t c : special->lower)
         if (c != 0) append_utf8(out, c);
     } else {
-      append_utf8(out, simple_lower(cp));
+      append_utf8(out, run_lower(cp));
     }
     const std::uint32_t props = properties(cp);
     if (!(props & tables::kCaseIgnorable)) cased_before = (props & tables::kCased) != 0;
+    pos += d.length;
+  }
+  return out;
+}
+
+std::string to_lower_simple(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    if (byte < 0x80) {
+      out += static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte);
+      ++pos;
+      continue;
+    }
+    const Decoded d = decode(text, pos);
+    if (d.valid) {
+      append_utf8(out, simple_lower(d.code_point));
+    } else {
+      out.append(text.substr(pos, d.length));
+    }
     pos += d.length;
   }
   return out;

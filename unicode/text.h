@@ -20,6 +20,11 @@ std::string_view trim(std::string_view text);
 // No language-specific rule applies. Invalid UTF-8 bytes are copied unchanged.
 std::string to_lower(std::string_view text);
 
+// Simple lower-case mapping: each character to the one character the database
+// gives it, with no context rule (U+0130 becomes "i", capital sigma always small
+// sigma). Invalid UTF-8 bytes are copied unchanged.
+std::string to_lower_simple(std::string_view text);
+
 // Equal when the texts match after mapping ASCII A-Z to a-z; other bytes exactly.
 bool ascii_iequal(std::string_view a, std::string_view b);
 

@@ -134,6 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
                      [](FakeSystem& f) { f.files["/sys/class/dmi/id/sys_vendor"] = "VirtualBox"; },
                      "vm",
                      {kDetectVirt}},
+        // The full mapping gives the dotted capital I a second character, so no word matches.
+        DecisionCase{"VendorDottedCapitalIKeepsItsDot",
+                     [](FakeSystem& f) { f.files["/sys/class/dmi/id/sys_vendor"] = "V\u0130RTUALBOX\n"; },
+                     "physical",
+                     {kDetectVirt}},
         DecisionCase{"OtherVendorIsPhysical",
                      [](FakeSystem& f) { f.files["/sys/class/dmi/id/sys_vendor"] = "LENOVO\n"; },
                      "physical",
@@ -186,6 +191,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {kBrandQuery}},
         DecisionCase{"BrandVirtualBoxCapitals",
                      [](FakeSystem& f) { f.program(kBrandQuery, prints("VIRTUALBOX\n")); },
+                     "vm",
+                     {kBrandQuery}},
+        // The simple mapping gives the dotted capital I a plain i.
+        DecisionCase{"BrandDottedCapitalIMatches",
+                     [](FakeSystem& f) { f.program(kBrandQuery, prints("V\u0130RTUALBOX CPU\n")); },
                      "vm",
                      {kBrandQuery}},
         DecisionCase{"BrandWithStrayByteStillMatches",

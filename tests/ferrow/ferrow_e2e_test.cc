@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "tests/ferrow/private_root.h"
 #include "tests/support/run_program.h"
@@ -18,6 +19,8 @@ using Log = std::vector<std::vector<std::string>>;
 
 const std::string kLinux = FERROW_LINUX_BIN;
 const std::string kDarwin = FERROW_DARWIN_BIN;
+const std::string kSignalLauncher = FERROW_SIGNAL_LAUNCHER;
+const std::string kSignalProbe = FERROW_SIGNAL_PROBE;
 
 #define SKIP_WITHOUT_PRIVATE_ROOT()                                                            \
   do {                                                                                         \
@@ -400,6 +403,88 @@ TEST(DarwinBuild, OtherHypervisorIsPhysical) {
   expectClean(run);
   EXPECT_EQ(run.out, report("physical", "null", "null", "null", "null", "darwin"));
 }
+
+// ---- Signals inherited from the reporter's starter ----
+
+// The log line of the signal probe started as `name` with no signal ignored or blocked.
+std::vector<std::string> cleanStart(const std::string& name) { return {name, "ignored=", "blocked="}; }
+
+struct SignalsCase {
+  std::string name;
+  std::string binary;
+  std::function<void(PrivateRoot&)> machine;
+  std::string out;
+  Log log;
+};
+
+class InheritedSignals : public ::testing::TestWithParam<SignalsCase> {};
+
+// Started with the child-exit signal ignored, the reporter could wait for none of
+// its children; none of the starter's ignored or blocked signals reaches a tool.
+TEST_P(InheritedSignals, ProbesRunWithDefaultSignals) {
+  SKIP_WITHOUT_PRIVATE_ROOT();
+  PrivateRoot root;
+  root.launcher(kSignalLauncher);
+  GetParam().machine(root);
+  RootRun run = root.run(GetParam().binary);
+  expectClean(run);
+  EXPECT_EQ(run.out, GetParam().out);
+  EXPECT_EQ(run.log, GetParam().log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ferrow, InheritedSignals,
+    ::testing::Values(SignalsCase{"LinuxPhysical",
+                                  kLinux,
+                                  [](PrivateRoot& root) {
+                                    root.program(kDetectVirt, kSignalProbe);
+                                    root.program("dmidecode", kSignalProbe);
+                                    root.file("/proc/cpuinfo", "model name\t: abc\n");
+                                    root.file("/sys/class/dmi/id/product_uuid",
+                                              "4c4c4544-0042-3510-8051-b4c04f4e3732\n");
+                                    root.tool("lsblk", ToolAnswer{"sda    S4EVNF0M123456\n"});
+                                  },
+                                  report("physical", q("ba7816bf8f01cfea"), q("4c4c4544-0042-3510-8051-b4c04f4e3732"),
+                                         q("S4EVNF0M123456"), "null", "linux"),
+                                  {cleanStart(kDetectVirt),
+                                   shell(kProcessorLine),
+                                   cleanStart("dmidecode"),
+                                   shell(kLsblkLine),
+                                   {"lsblk", "-o", "NAME,SERIAL", "-n"}}},
+                      SignalsCase{"LinuxVirtualMachine",
+                                  kLinux,
+                                  [](PrivateRoot& root) {
+                                    root.tool(kDetectVirt, ToolAnswer{"kvm\n"});
+                                    root.tool("curl", ToolAnswer{"i-0123456789abcdef0"});
+                                  },
+                                  report("vm", "null", "null", "null", q("i-0123456789abcdef0"), "linux"),
+                                  {{kDetectVirt}, shell(kAwsLine), kAwsArgs}},
+                      SignalsCase{"DarwinPhysical",
+                                  kDarwin,
+                                  [](PrivateRoot& root) {
+                                    root.program("sysctl", kSignalProbe);
+                                    root.tool("system_profiler",
+                                              ToolAnswer{"      Serial Number (system): C02XK0ABJGH5\n"});
+                                    root.tool("ioreg", ToolAnswer{"      \"IOPlatformUUID\" = \"BOARD-UUID\"\n"});
+                                    root.program("diskutil", kSignalProbe);
+                                  },
+                                  report("physical", q("C02XK0ABJGH5"), q("BOARD-UUID"), "null", "null", "darwin"),
+                                  {cleanStart("sysctl"),
+                                   shell(kSerialLine),
+                                   {"system_profiler", "SPHardwareDataType"},
+                                   shell(kIoregLine),
+                                   {"ioreg", "-rd1", "-c", "IOPlatformExpertDevice"},
+                                   shell(kDiskutilLine),
+                                   cleanStart("diskutil")}},
+                      SignalsCase{"DarwinVirtualMachine",
+                                  kDarwin,
+                                  [](PrivateRoot& root) {
+                                    root.tool("sysctl", ToolAnswer{"VMware Virtual Platform\n"});
+                                    root.tool("curl", ToolAnswer{"i-0123456789abcdef0"});
+                                  },
+                                  report("vm", "null", "null", "null", q("i-0123456789abcdef0"), "darwin"),
+                                  {{"sysctl", "-n", "machdep.cpu.brand_string"}, shell(kAwsLine), kAwsArgs}}),
+    [](const auto& info) { return info.param.name; });
 
 // ---- The Linux program itself ----
 

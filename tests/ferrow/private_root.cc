@@ -216,6 +216,19 @@ void PrivateRoot::tool(const std::string& name, const std::map<std::string, Tool
   writeFile(fs::path(dir_) / "stand" / name, script, true);
 }
 
+void PrivateRoot::program(const std::string& name, const std::string& hostProgram) {
+  fs::path inside = fs::path(dir_) / "stand" / name;
+  fs::remove(inside);
+  fs::create_hard_link(base().binary(hostProgram), inside);
+}
+
+void PrivateRoot::launcher(const std::string& hostProgram) {
+  fs::path inside = fs::path(dir_) / "launch";
+  fs::remove(inside);
+  fs::create_hard_link(base().binary(hostProgram), inside);
+  launcher_ = true;
+}
+
 void PrivateRoot::file(const std::string& path, const std::string& content) {
   writeFile(fs::path(dir_) / path.substr(1), content);
 }
@@ -233,7 +246,7 @@ RootRun PrivateRoot::run(const std::string& binary, const std::vector<std::strin
     init += name + "=\"$(printf '" + printfBytes(value) + "')\"\nexport " + name + "\n";
   }
   init += "/bin/sh -c 'echo $$' > /out/pid-before\n";
-  init += "/ferrow";
+  init += launcher_ ? "/launch /ferrow" : "/ferrow";
   for (const auto& a : args) init += " " + shellQuote(a);
   init += toFullDevice ? " > /dev/full" : " > /out/stdout";
   init += " 2> /out/stderr\n";

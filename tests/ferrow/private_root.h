@@ -46,6 +46,11 @@ class PrivateRoot {
   // A file inside the root, by its absolute path there.
   void file(const std::string& path, const std::string& content);
   void env(const std::string& name, const std::string& value) { env_[name] = value; }
+  // A static host program as a stand-in tool on the search path.
+  void program(const std::string& name, const std::string& hostProgram);
+  // Starts the binary through a static host program that execs it with the
+  // arguments it was given, instead of straight from the root's shell.
+  void launcher(const std::string& hostProgram);
 
   // Runs the binary inside the root; with `toFullDevice` its standard output is
   // the always-full device.
@@ -54,6 +59,7 @@ class PrivateRoot {
  private:
   std::string dir_;
   std::map<std::string, std::string> env_;
+  bool launcher_ = false;
 };
 
 }  // namespace ferrow_test

@@ -1,13 +1,15 @@
 // The absent-on-failure rule of the probe runner and the file and variable
 // reads, and the byte-level trimming of the macOS build.
 #include <gtest/gtest.h>
+#include <signal.h>
 
-#include "unicode/text.h"
+#include <cstdint>
 
 #include "tests/ferrow/fake_system.h"
 #include "tools/ferrow/hardware/linux.h"
 #include "tools/ferrow/hardware_darwin.h"
 #include "tools/ferrow/main.h"
+#include "unicode/text.h"
 
 namespace {
 
@@ -123,5 +125,46 @@ TEST(TrimOfToolOutput, StopsAtBytesThatAreNotUtf8) {
   EXPECT_EQ(unicode::trim("\u2029x\u00a0"), "x");
   EXPECT_EQ(unicode::trim(" \t "), "");
 }
+
+#if defined(__linux__)
+// A mask line of /proc/self/status ("SigBlk:", "SigIgn:"), bit n-1 for signal n.
+std::uint64_t statusMask(const std::string& status, const std::string& key) {
+  std::size_t at = status.find(key + "\t");
+  if (at == std::string::npos) return ~std::uint64_t{0};
+  return std::stoull(status.substr(at + key.size() + 1, 16), nullptr, 16);
+}
+
+// The real runner, in a process started the way a careless parent leaves it:
+// the child-exit signal and another ignored, a third blocked. A host tool shows
+// the signal state it was given. The numbers below SIGRTMIN that the C library
+// keeps for itself are left out: no program can set them, and glibc's spawn
+// leaves them ignored in every child.
+TEST(PosixRunner, ToolStartsWithDefaultSignalsAndNoneBlocked) {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  struct sigaction savedChildExit {};
+  struct sigaction savedInterrupt {};
+  sigaction(SIGCHLD, &ignore, &savedChildExit);
+  sigaction(SIGINT, &ignore, &savedInterrupt);
+  sigset_t blocked, savedMask;
+  sigemptyset(&blocked);
+  sigaddset(&blocked, SIGUSR1);
+  sigprocmask(SIG_BLOCK, &blocked, &savedMask);
+
+  ferrow::restoreChildExitSignal();
+  auto result = ferrow::realSystem().run("grep", {"^Sig[BI]", "/proc/self/status"});
+
+  sigprocmask(SIG_SETMASK, &savedMask, nullptr);
+  sigaction(SIGINT, &savedInterrupt, nullptr);
+  sigaction(SIGCHLD, &savedChildExit, nullptr);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->exitCode, 0);
+  std::uint64_t libraryOwn = 0;
+  for (int signal = 32; signal < SIGRTMIN; ++signal) libraryOwn |= std::uint64_t{1} << (signal - 1);
+  EXPECT_EQ(statusMask(result->out, "SigBlk:"), 0u) << result->out;
+  EXPECT_EQ(statusMask(result->out, "SigIgn:") & ~libraryOwn, 0u) << result->out;
+}
+#endif
 
 }  // namespace

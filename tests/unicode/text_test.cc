@@ -131,6 +131,51 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"\xFF\u03a3", "\xFF\u03c3"},                              // an invalid byte is not cased
                     TextCase{"\u0391\u03a3\xFF", "\u03b1\u03c2\xFF"}));
 
+// ---- to_lower_simple ----
+
+class ToLowerSimpleTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(ToLowerSimpleTest, MapsEachCharacterToOne) {
+  EXPECT_EQ(unicode::to_lower_simple(GetParam().input), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ToLowerSimpleTest,
+    testing::Values(TextCase{"", ""}, TextCase{"Sales_Order 42", "sales_order 42"}, TextCase{"@[`{", "@[`{"},
+                    TextCase{"\u0130", "i"},                    // capital I with dot above: plain i
+                    TextCase{"V\u0130RTUALBOX", "virtualbox"},  // ... so a word can match
+                    TextCase{"\u212A", "k"},                    // Kelvin sign
+                    TextCase{"\u00df\u1e9e", "\u00df\u00df"},   // sharp s stays, capital sharp s maps to it
+                    TextCase{"\u01c4\u01c5", "\u01c6\u01c6"},   // upper and title case digraphs
+                    TextCase{"\U00010400", "\U00010428"},       // outside the basic plane
+                    TextCase{"\u039f\u0394\u039f\u03a3", "\u03bf\u03b4\u03bf\u03c3"},  // no final-sigma rule
+                    TextCase{"A\xFF"
+                             "B\xE2\x82",
+                             "a\xFF"
+                             "b\xE2\x82"}));  // invalid bytes pass through
+
+// Every character of the database lower-cases to its own simple mapping, or stays.
+TEST(UnicodeDataFile, SimpleLowerCaseOfEveryCharacter) {
+  const std::string path = data_file("UnicodeData.txt");
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << path << " not installed";
+  std::ifstream in(path);
+  ASSERT_TRUE(in) << path;
+  std::size_t checked = 0;
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    std::vector<std::string> fields;
+    std::istringstream parts(line);
+    for (std::string field; std::getline(parts, field, ';');) fields.push_back(field);
+    if (fields.size() < 14) continue;
+    const auto cp = static_cast<char32_t>(std::stoul(fields[0], nullptr, 16));
+    if (cp >= 0xD800 && cp <= 0xDFFF) continue;  // no UTF-8 form
+    const char32_t lower = fields[13].empty() ? cp : static_cast<char32_t>(std::stoul(fields[13], nullptr, 16));
+    EXPECT_EQ(unicode::to_lower_simple(encode(cp)), encode(lower)) << path << ":" << number;
+    ++checked;
+  }
+  EXPECT_GT(checked, 0u) << "no characters read from " << path;
+}
+
 TEST(AsciiIequal, IgnoresOnlyAsciiCase) {
   EXPECT_TRUE(unicode::ascii_iequal("Sales_ORDER", "sales_order"));
   EXPECT_TRUE(unicode::ascii_iequal("", ""));

@@ -12,4 +12,7 @@
 #endif
 
 // Command-line arguments are ignored by design.
-int main() { return ferrow::runReporter(ferrow::realSystem(), FERROW_BUILD); }
+int main() {
+  ferrow::restoreChildExitSignal();
+  return ferrow::runReporter(ferrow::realSystem(), FERROW_BUILD);
+}

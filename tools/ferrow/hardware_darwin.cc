@@ -28,7 +28,7 @@ bool isVirtualMachine(System& system) {
   if (!result || result->exitCode != 0) return false;
   // Stray bytes are made valid only for the word test; the words are ASCII, so
   // no match is made or lost by it.
-  std::string brand = unicode::to_lower(unicode::replace_invalid_utf8(unicode::trim(result->out)));
+  std::string brand = unicode::to_lower_simple(unicode::replace_invalid_utf8(unicode::trim(result->out)));
   for (std::string_view word : kVMVendorWords) {
     if (brand.find(word) != std::string::npos) return true;
   }

@@ -36,4 +36,9 @@ class System {
 // The real machine.
 System& realSystem();
 
+// Puts back the default action of the child-exit signal. Ignoring it survives
+// exec, and while it is ignored the kernel reaps every child before it can be
+// waited for, so no probe would ever have a result.
+void restoreChildExitSignal();
+
 }  // namespace ferrow
