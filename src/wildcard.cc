@@ -78,8 +78,11 @@ std::optional<Wildcard> Wildcard::compile(std::string_view text) {
       bool ends_component = after == n || is_separator(cps[after]);
       if (!starts_component || !ends_component) return std::nullopt;
       i = after == n ? n : after + 1;
+      // Runs in a row match what one does; the last decides whether the
+      // whole ends with a separator ("**/**" does not, "**/**/" does).
       if (elements.empty() || elements.back().kind != Kind::recursive_run)
         elements.push_back(Element(Kind::recursive_run));
+      elements.back().took_separator = after < n;
     } else if (c == U'[') {
       bool negated = i + 1 < n && cps[i + 1] == U'!';
       std::size_t body = i + (negated ? 2 : 1);
@@ -154,10 +157,11 @@ bool Wildcard::matches(std::string_view text) const {
         for (std::size_t t = n + 1; t-- > 0;) here[t] = rest[t] || (t < n && here[t + 1]);
         break;
       case Kind::recursive_run:
-        if (e + 1 == count) {
+        if (!element.took_separator) {
+          // Bare stars end the wildcard: whatever is left.
           here.assign(n + 1, true);
         } else {
-          // Nothing, or a run that ends with a separator.
+          // Nothing, or a run that ends with a separator, also at the end.
           bool after_separator = false;
           for (std::size_t t = n + 1; t-- > 0;) {
             if (t < n) after_separator = after_separator || (is_separator(cps[t]) && rest[t + 1]);

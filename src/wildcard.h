@@ -26,6 +26,8 @@ class Wildcard {
     explicit Element(Kind k) : kind(k) {}
     Kind kind;
     char32_t literal = 0;
+    // A recursive run that took the separator after it ends with one.
+    bool took_separator = false;
     // Inclusive code point ranges of a set; a single character is a range of one.
     std::vector<std::pair<char32_t, char32_t>> ranges;
   };

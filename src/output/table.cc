@@ -78,6 +78,19 @@ std::size_t widest(const Lines& lines) {
   return width;
 }
 
+// The widest run between blanks: a column narrower than this cuts a word.
+std::size_t longest_word(const Lines& lines) {
+  std::size_t width = 0;
+  for (std::string_view line : lines) {
+    for (std::size_t start = 0; start <= line.size();) {
+      std::size_t blank = std::min(line.find(' ', start), line.size());
+      width = std::max(width, unicode::display_width(line.substr(start, blank - start)));
+      start = blank + 1;
+    }
+  }
+  return width;
+}
+
 // Cuts a word into pieces of at most `width` columns at grapheme boundaries; a
 // grapheme wider than the column still gets a piece of its own.
 Lines cut_word(std::string_view word, std::size_t width) {
@@ -152,9 +165,51 @@ void wrap_line(const std::string& line, std::size_t width, Lines& out) {
   if (out.empty()) out.emplace_back();
 }
 
+std::size_t above(std::size_t width, std::size_t floor) { return width > floor ? width - floor : 0; }
+
+// Columns that their share leaves narrower than their longest word take the
+// difference, the one with the least content first, when the others can give
+// it all: what they have beyond their own longest word, the widest first, and
+// after that, from columns with more content, also width below it, the widest
+// first again, down to half their longest word, so that a word there breaks
+// at most once. A column that cannot get the whole difference keeps its share.
+void keep_words_whole(std::vector<std::size_t>& widths, const std::vector<std::size_t>& open,
+                      const std::vector<std::size_t>& natural, const std::vector<std::size_t>& words) {
+  std::vector<std::size_t> least_first = open, widest_first = open;
+  std::stable_sort(least_first.begin(), least_first.end(),
+                   [&](std::size_t a, std::size_t b) { return natural[a] < natural[b]; });
+  std::stable_sort(widest_first.begin(), widest_first.end(),
+                   [&](std::size_t a, std::size_t b) { return natural[a] > natural[b]; });
+  auto whole = [&](std::size_t c) { return std::max<std::size_t>(words[c], 1); };
+  // Two columns hold any grapheme cluster, a wide one included.
+  auto half = [&](std::size_t c) { return std::max<std::size_t>((words[c] + 1) / 2, 2); };
+
+  for (std::size_t column : least_first) {
+    if (widths[column] >= words[column]) continue;
+    std::size_t need = words[column] - widths[column];
+    std::size_t spare = 0;
+    for (std::size_t c : widest_first) {
+      if (c == column) continue;
+      spare += above(widths[c], whole(c));
+      if (natural[c] > natural[column]) spare += above(std::min(widths[c], whole(c)), half(c));
+    }
+    if (spare < need) continue;
+    for (bool cutting_words : {false, true}) {
+      for (std::size_t c : widest_first) {
+        if (c == column || (cutting_words && natural[c] <= natural[column])) continue;
+        std::size_t give = std::min(need, above(widths[c], cutting_words ? half(c) : whole(c)));
+        widths[c] -= give;
+        need -= give;
+      }
+    }
+    widths[column] = words[column];
+  }
+}
+
 // Content widths that fit `available` columns of terminal, or the natural
 // widths when the whole table fits already.
-std::vector<std::size_t> fit_widths(const std::vector<std::size_t>& natural, std::size_t available) {
+std::vector<std::size_t> fit_widths(const std::vector<std::size_t>& natural, const std::vector<std::size_t>& words,
+                                    std::size_t available) {
   std::size_t columns = natural.size();
   std::size_t frame = columns + 1 + 2 * kPadding * columns;
   std::size_t total = frame;
@@ -183,11 +238,14 @@ std::vector<std::size_t> fit_widths(const std::vector<std::size_t>& natural, std
   if (open == 0) return widths;
   std::size_t share = left / open;
   std::size_t extra = left % open;
+  std::vector<std::size_t> sharing;
   for (std::size_t c = 0; c < columns; ++c) {
     if (settled[c]) continue;
     widths[c] = std::max<std::size_t>(1, share + (extra > 0 ? 1 : 0));
     if (extra > 0) --extra;
+    sharing.push_back(c);
   }
+  keep_words_whole(widths, sharing, natural, words);
   return widths;
 }
 
@@ -257,7 +315,10 @@ std::string render_table(const std::vector<std::string>& titles, const std::vect
     for (std::size_t c = 0; c < columns; ++c) widths[c] = std::max(widths[c], widest(row[c]));
 
   if (available_width) {
-    std::vector<std::size_t> fitted = fit_widths(widths, *available_width);
+    std::vector<std::size_t> words(columns, 0);
+    for (const auto& row : grid)
+      for (std::size_t c = 0; c < columns; ++c) words[c] = std::max(words[c], longest_word(row[c]));
+    std::vector<std::size_t> fitted = fit_widths(widths, words, *available_width);
     if (fitted != widths) {
       for (auto& row : grid) {
         for (std::size_t c = 0; c < columns; ++c) {

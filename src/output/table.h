@@ -16,6 +16,8 @@ namespace kelvo::output {
 // and nothing wraps. With it, a table that fits is left as it is; otherwise the
 // columns whose content fits their share keep their width, the rest split what
 // is left evenly and wrap at blanks, a word longer than its column being cut.
+// Where the split leaves a column narrower than its longest word, the columns
+// with more content give up the difference when they can.
 std::string render_table(const std::vector<std::string>& titles, const std::vector<std::vector<std::string>>& rows,
                          std::optional<std::size_t> available_width);
 

@@ -226,6 +226,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "\n"
                    "Usage: kelvo-tools --list-domains\n" +
                        kClosing},
+        // domain and list-domains are equally similar: the later one.
+        OutputCase{"e1_tip_tie_goes_to_later",
+                   {"--ms-domainvnd"},
+                   "error: unexpected argument '--ms-domainvnd' found\n"
+                   "\n"
+                   "  tip: a similar argument exists: '--list-domains'\n"
+                   "\n"
+                   "Usage: kelvo-tools --list-domains\n" +
+                       kClosing},
+        // Exactly 0.7 similar to domain: not above it.
+        OutputCase{"e1_no_tip_at_threshold",
+                   {"--domxx"},
+                   "error: unexpected argument '--domxx' found\n" + kFullUsage + kClosing},
         OutputCase{"e1_no_tip_named_usage",
                    {"--show", "--xyz"},
                    "error: unexpected argument '--xyz' found\n"
@@ -300,6 +313,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--format=csv"},
                    "error: invalid value 'csv' for '--format <FORMAT>'\n"
                    "  [possible values: table, plain, json]\n" +
+                       kClosing},
+        OutputCase{"e3_no_tip_at_threshold_format",
+                   {"--format=tabxxx"},
+                   "error: invalid value 'tabxxx' for '--format <FORMAT>'\n"
+                   "  [possible values: table, plain, json]\n" +
+                       kClosing},
+        OutputCase{"e3_no_tip_at_threshold_lang",
+                   {"--lang=kelxxx"},
+                   "error: invalid value 'kelxxx' for '--lang <LANG>'\n"
+                   "  [possible values: sql, kelvo]\n" +
                        kClosing},
         OutputCase{"e3_invalid_text",
                    {"--lang=\xFF"},

@@ -3,34 +3,58 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "src/options.h"
+
+namespace kelvo {
+void PrintTo(Similarity s, std::ostream* os) { *os << s.numerator << "/" << s.denominator; }
+}  // namespace kelvo
 
 namespace {
 
 using kelvo::jaro_similarity;
+using kelvo::Similarity;
 using kelvo::suggest;
 
 TEST(JaroSimilarity, KnownValues) {
-  EXPECT_DOUBLE_EQ(jaro_similarity("", ""), 1.0);
-  EXPECT_DOUBLE_EQ(jaro_similarity("", "a"), 0.0);
-  EXPECT_DOUBLE_EQ(jaro_similarity("a", ""), 0.0);
-  EXPECT_DOUBLE_EQ(jaro_similarity("abc", "xyz"), 0.0);
-  EXPECT_DOUBLE_EQ(jaro_similarity("same", "same"), 1.0);
+  EXPECT_EQ(jaro_similarity("", ""), (Similarity{1, 1}));
+  EXPECT_EQ(jaro_similarity("", "a"), (Similarity{0, 1}));
+  EXPECT_EQ(jaro_similarity("a", ""), (Similarity{0, 1}));
+  EXPECT_EQ(jaro_similarity("abc", "xyz"), (Similarity{0, 1}));
+  EXPECT_EQ(jaro_similarity("same", "same"), (Similarity{1, 1}));
   // One transposition: m = 6, t = 1.
-  EXPECT_NEAR(jaro_similarity("MARTHA", "MARHTA"), 0.944444, 1e-6);
-  EXPECT_NEAR(jaro_similarity("DIXON", "DICKSONX"), 0.766667, 1e-6);
+  EXPECT_EQ(jaro_similarity("MARTHA", "MARHTA"), (Similarity{17, 18}));
+  EXPECT_EQ(jaro_similarity("DIXON", "DICKSONX"), (Similarity{23, 30}));
   // Case counts.
-  EXPECT_DOUBLE_EQ(jaro_similarity("SQL", "sql"), 0.0);
+  EXPECT_EQ(jaro_similarity("SQL", "sql"), (Similarity{0, 1}));
 }
 
 TEST(JaroSimilarity, CountsCharactersNotBytes) {
   // "é" is two bytes; over characters the texts differ in one of four places.
-  EXPECT_DOUBLE_EQ(jaro_similarity("caf\xC3\xA9", "cafe"), jaro_similarity("cafx", "cafe"));
+  EXPECT_EQ(jaro_similarity("caf\xC3\xA9", "cafe"), jaro_similarity("cafx", "cafe"));
 }
 
 TEST(JaroSimilarity, MatchWindowIsHalfTheLongerLengthLessOne) {
   // Lengths 4 and 4: window 1. "b" at 1 and 3 are two apart: no match.
-  EXPECT_NEAR(jaro_similarity("abcd", "acdb"), (3.0 / 4 + 3.0 / 4 + 1.0) / 3, 1e-12);
+  EXPECT_EQ(jaro_similarity("abcd", "acdb"), (Similarity{5, 6}));
+}
+
+TEST(JaroSimilarity, ValuesCompareExactly) {
+  // (3/5 + 3/6 + 1) / 3 is 0.7 itself, not a rounding either side of it.
+  EXPECT_EQ(jaro_similarity("domxx", "domain"), (Similarity{7, 10}));
+  EXPECT_EQ(jaro_similarity("ms-domainvnd", "domain"), jaro_similarity("ms-domainvnd", "list-domains"));
+  EXPECT_LT((Similarity{2, 3}), (Similarity{7, 10}));
+  EXPECT_GT((Similarity{701, 1000}), (Similarity{7, 10}));
+  EXPECT_EQ((Similarity{14, 20}), (Similarity{7, 10}));
+  EXPECT_LT((Similarity{0, 1}), (Similarity{1, 1000000}));
+  // Neighbouring Fibonacci ratios agree in every term but the last.
+  EXPECT_LT((Similarity{8, 13}), (Similarity{13, 21}));
+  EXPECT_LT((Similarity{21, 34}), (Similarity{13, 21}));
+  EXPECT_LT((Similarity{8, 13}), (Similarity{21, 34}));
+  // Cross products of these would not fit in 64 bits.
+  constexpr std::uint64_t kMax = UINT64_MAX;
+  EXPECT_GT((Similarity{kMax - 1, kMax}), (Similarity{kMax - 2, kMax - 1}));
 }
 
 std::vector<std::string_view> long_names() {
@@ -68,7 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
                       SuggestCase{"verbose", long_names, "version"},
                       // list-domains beats list-sections and list-categories.
                       SuggestCase{"list", long_names, "list-domains"}, SuggestCase{"hepl", long_names, "help"},
-                      SuggestCase{"xyz", long_names, std::nullopt}));
+                      SuggestCase{"xyz", long_names, std::nullopt},
+                      // Exactly 0.7 is not above it: (3/5 + 3/6 + 1) / 3 and (3/6 + 3/5 + 1) / 3.
+                      SuggestCase{"domxx", long_names, std::nullopt}, SuggestCase{"tabxxx", format_words, std::nullopt},
+                      SuggestCase{"kelxxx", lang_words, std::nullopt},
+                      // domain and list-domains both score 7/9; the later one wins.
+                      SuggestCase{"ms-domainvnd", long_names, "list-domains"}));
 
 TEST(Suggest, EquallySimilarCandidatesGoToTheLaterOne) {
   // Both score (2/3 + 2/3 + 1) / 3.

@@ -429,6 +429,10 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"recursive_then_sales", {"--table=**/sales*"}, {"sales_order", "sales_invoice", "sales_return"}},
         FilterCase{"recursive_alone", {"--table=**"}, shipped_template_names()},
         FilterCase{"recursive_then_star", {"--table=**/*"}, shipped_template_names()},
+        // Two stars with their separator match only runs ending in one; no name does.
+        FilterCase{"recursive_separator_last", {"--table=**/"}, {}},
+        FilterCase{"recursive_twice_separator_last", {"--table=**/**/"}, {}},
+        FilterCase{"recursive_twice_last_bare", {"--table=**/**"}, shipped_template_names()},
         FilterCase{"underscore_log", {"--table=*[_]log"}, {"audit_log", "activity_log", "login_log"}},
         FilterCase{"star_set", {"--table=[*]"}, {}}, FilterCase{"capitals", {"--table=SALES*"}, {}},
         FilterCase{"stars_after_letters", {"--table=sales**"}, {}}, FilterCase{"three_stars", {"--table=***"}, {}},

@@ -113,6 +113,54 @@ TEST(Table, ColumnsThatFitKeepTheirWidthTheRestShare) {
       }());
 }
 
+TEST(Table, ColumnsWithRoomToSpareLetAnotherKeepItsLongestWord) {
+  // An even split gives each column 7: "abcdefgh" would be cut though the
+  // other column needs only 5 for its longest word. A column is drawn as wide
+  // as its widest wrapped line.
+  EXPECT_EQ(render_table({"Kode", "Isi"}, {{"abcdefgh", "one two three four five six seven"}}, 21),
+            "┌──────────┬───────┐\n"
+            "│ Kode     ┆ Isi   │\n"
+            "╞══════════╪═══════╡\n"
+            "│ abcdefgh ┆ one   │\n"
+            "│          ┆ two   │\n"
+            "│          ┆ three │\n"
+            "│          ┆ four  │\n"
+            "│          ┆ five  │\n"
+            "│          ┆ six   │\n"
+            "│          ┆ seven │\n"
+            "└──────────┴───────┘");
+  // The column with less content spares room for the widest one as well.
+  EXPECT_EQ(render_table({"A", "B"}, {{"Internationalization x y z w", "aa bb cc dd ee ff gg"}}, 43),
+            "┌──────────────────────┬────────────────┐\n"
+            "│ A                    ┆ B              │\n"
+            "╞══════════════════════╪════════════════╡\n"
+            "│ Internationalization ┆ aa bb cc dd ee │\n"
+            "│ x y z w              ┆ ff gg          │\n"
+            "└──────────────────────┴────────────────┘");
+}
+
+TEST(Table, TheWidestColumnGivesUpWidthBelowItsOwnLongestWord) {
+  // No column has room to spare: the one with more content is cut instead.
+  EXPECT_EQ(render_table({"Kode", "Isi"}, {{"abcdefgh", "abcdefghij klm"}}, 21),
+            "┌──────────┬────────┐\n"
+            "│ Kode     ┆ Isi    │\n"
+            "╞══════════╪════════╡\n"
+            "│ abcdefgh ┆ abcdef │\n"
+            "│          ┆ ghij   │\n"
+            "│          ┆ klm    │\n"
+            "└──────────┴────────┘");
+  // It keeps half its longest word, so its words break at most once; short
+  // of that, both keep an even share.
+  EXPECT_EQ(render_table({"Kode", "Isi"}, {{"abcdefgh", "abcdefghijkl mn"}}, 19),
+            "┌────────┬────────┐\n"
+            "│ Kode   ┆ Isi    │\n"
+            "╞════════╪════════╡\n"
+            "│ abcdef ┆ abcdef │\n"
+            "│ gh     ┆ ghijkl │\n"
+            "│        ┆ mn     │\n"
+            "└────────┴────────┘");
+}
+
 TEST(Table, WideCharactersAreCutWhole) {
   std::string table = render_table({"K"}, {{"表表表表 x"}}, 7);
   EXPECT_EQ(table,
@@ -164,9 +212,20 @@ TEST_P(TableFits, EveryLineWithinWidthAndContentKept) {
   std::sort(got.begin(), got.end());
   std::sort(want.begin(), want.end());
   EXPECT_EQ(got, want);
+
+  // Room for every column's longest word ("project-management", "Manufacturing",
+  // "Computerized"): then no word is cut.
+  if (width >= 10 + 18 + 13 + 12) {
+    for (const auto& r : rows) {
+      for (const auto& cell : r) {
+        std::istringstream words(cell);
+        for (std::string word; words >> word;) EXPECT_NE(body.find(word), std::string::npos) << word;
+      }
+    }
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, TableFits, ::testing::Values(16, 20, 33, 40, 60, 61, 79, 87, 88));
+INSTANTIATE_TEST_SUITE_P(Widths, TableFits, ::testing::Values(16, 20, 33, 40, 52, 53, 60, 61, 79, 87, 88));
 
 TEST(Table, NarrowerThanTheFrameGivesEveryColumnOneCharacter) {
   EXPECT_EQ(render_table({"Ab"}, {{"c d"}}, 0),

@@ -159,6 +159,97 @@ TEST(Terminal, DomainTableFitsSixtyColumnsAndKeepsEveryWord) {
   EXPECT_GT(lines.size(), 3u + 30 + 29 + 1 + 2);
 }
 
+// Each row of a table as its cells, each cell as its lines without padding.
+std::vector<std::vector<Texts>> table_cells(const Texts& lines) {
+  const std::string border = "│", separator = "┆";
+  std::vector<std::vector<Texts>> rows;
+  bool in_row = false;
+  for (const std::string& line : lines) {
+    if (line.rfind(border, 0) != 0) {
+      in_row = false;
+      continue;
+    }
+    std::string inner = line.substr(border.size(), line.size() - 2 * border.size());
+    Texts cells;
+    for (std::size_t start = 0;;) {
+      std::size_t sep = inner.find(separator, start);
+      std::string cell = inner.substr(start, sep == std::string::npos ? inner.npos : sep - start);
+      cells.push_back(cell.substr(1, cell.find_last_not_of(' ')));
+      if (sep == std::string::npos) break;
+      start = sep + separator.size();
+    }
+    if (!in_row) rows.emplace_back(cells.size());
+    in_row = true;
+    EXPECT_EQ(cells.size(), rows.back().size()) << line;
+    for (std::size_t c = 0; c < cells.size() && c < rows.back().size(); ++c) rows.back()[c].push_back(cells[c]);
+  }
+  return rows;
+}
+
+Texts words_of(const Texts& cell_lines) {
+  Texts words;
+  for (const std::string& line : cell_lines) {
+    std::istringstream in(line);
+    for (std::string word; in >> word;) words.push_back(word);
+  }
+  return words;
+}
+
+struct TerminalCase {
+  std::string label;
+  Texts args;
+  unsigned short columns;
+  std::vector<std::size_t> whole;  // columns whose words the console leaves room for
+};
+
+void PrintTo(const TerminalCase& c, std::ostream* os) { *os << c.label; }
+
+class TerminalWidths : public ::testing::TestWithParam<TerminalCase> {};
+
+// The table fits the console and keeps its content; in the columns named, no
+// word is cut: the columns with more content gave up the width they needed.
+TEST_P(TerminalWidths, FitAndCutOnlyWhereTheConsoleLeavesNoRoom) {
+  if (testing_support::windows_under_test()) GTEST_SKIP() << kWineConsole;
+  const TerminalCase& c = GetParam();
+  TerminalRun run = run_in_terminal(c.args, c.columns);
+  ASSERT_EQ(run.status, 0) << run.out;
+  Texts lines = lines_of(run.out);
+  for (const std::string& line : lines) EXPECT_LE(unicode::display_width(line), c.columns) << line;
+
+  testing_support::ProgramRun request;
+  request.args = {testing_support::kelvo_tools_program()};
+  request.args.insert(request.args.end(), c.args.begin(), c.args.end());
+  std::vector<std::vector<Texts>> expected = table_cells(lines_of(testing_support::run_program(request).out));
+  std::vector<std::vector<Texts>> got = table_cells(lines);
+  ASSERT_EQ(got.size(), expected.size());
+  for (std::size_t r = 0; r < got.size(); ++r) {
+    ASSERT_EQ(got[r].size(), expected[r].size());
+    for (std::size_t col = 0; col < got[r].size(); ++col) {
+      std::string got_text, expected_text;
+      for (const std::string& line : got[r][col]) got_text += without_blanks(line);
+      for (const std::string& line : expected[r][col]) expected_text += without_blanks(line);
+      EXPECT_EQ(got_text, expected_text) << "row " << r << ", column " << col;
+    }
+    for (std::size_t col : c.whole)
+      EXPECT_EQ(words_of(got[r][col]), words_of(expected[r][col])) << "row " << r << ", column " << col;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Consoles, TerminalWidths,
+                         ::testing::Values(
+                             // Name, the widest, is the one cut.
+                             TerminalCase{"domains_60", {"--list-domains"}, 60, {0, 2}},
+                             TerminalCase{"domains_66", {"--list-domains"}, 66, {0, 1, 2}},
+                             TerminalCase{"domains_80", {"--list-domains"}, 80, {0, 1, 2}},
+                             TerminalCase{"domains_100", {"--list-domains"}, 100, {0, 1, 2}},
+                             TerminalCase{"sections_60", {"--list-sections"}, 60, {0, 1, 2}},
+                             TerminalCase{"sections_80", {"--list-sections"}, 80, {0, 1, 2}},
+                             // Six columns: too narrow for the longest word of each, even at 120.
+                             TerminalCase{"listing_60", {}, 60, {}}, TerminalCase{"listing_80", {}, 80, {}},
+                             TerminalCase{"listing_100", {}, 100, {0, 1, 2}},
+                             TerminalCase{"listing_120", {}, 120, {0, 1, 2, 3, 4}}),
+                         [](const auto& info) { return info.param.label; });
+
 TEST(Terminal, SameListRedirectedIsEightyEightColumns) {
   testing_support::ProgramRun request;
   request.args = {testing_support::kelvo_tools_program(), "--list-domains"};

@@ -61,7 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"**/sales*", "xsales_order", false}, MatchCase{"**/**/x", "x", true},
         MatchCase{"**/**/x", "a/b/x", true}, MatchCase{"a/**", "a/", true}, MatchCase{"a/**", "a\\b/c", true},
         MatchCase{"a/**", "a", false}, MatchCase{"a/**/b", "a/b", true}, MatchCase{"a/**/b", "a/x/y/b", true},
-        MatchCase{"a\\**\\b", "a/x\\b", true}, MatchCase{"a/**/b", "a/xb", false}, MatchCase{"**/", "anything", true},
+        MatchCase{"a\\**\\b", "a/x\\b", true}, MatchCase{"a/**/b", "a/xb", false},
+        // Two stars that took the separator after them still match only a run
+        // ending in one when nothing follows.
+        MatchCase{"**/", "anything", false}, MatchCase{"**/", "", true}, MatchCase{"**/", "a/b\\", true},
+        MatchCase{"**\\", "a/", true}, MatchCase{"**/**/", "sales_order", false}, MatchCase{"**/**/", "a/b/", true},
+        MatchCase{"**/**/", "", true}, MatchCase{"a/**/", "a/", true}, MatchCase{"a/**/", "a/x", false},
+        MatchCase{"a/**/", "a/x/", true}, MatchCase{"/**/", "/", true}, MatchCase{"/**/", "/x", false},
+        MatchCase{"**/**", "sales_order", true}, MatchCase{"a/**/**", "a/x", true},
         // Separators: a literal / or \ matches either; no escape character.
         MatchCase{"a/b", "a\\b", true}, MatchCase{"a\\b", "a/b", true}, MatchCase{"\\*", "/x", true},
         MatchCase{"\\*", "*", false},
