@@ -263,9 +263,9 @@ CREATE INDEX idx_cash_payment_item_tax_code ON cash_payment_item(tax_code);
 --    posted mendebit account_code sebesar amount, mengkredit akun utang PPh
 --    kode pajaknya (sales_account_code di master tax, 2-1310 untuk PPH23)
 --    sebesar withholding_amount dan mengkredit akun kas/bank sebesar
---    total_amount. Aturan withholding_amount = tax_base_amount x tax_percent /
---    100 melibatkan beberapa kolom, jadi divalidasi di aplikasi. Bukti potong
---    dibuat lewat sistem DJP atas nama supplier; index
+--    total_amount. Aturan lintas kolom
+--    withholding_amount = tax_base_amount x tax_percent / 100 divalidasi di
+--    aplikasi. Bukti potong dibuat lewat sistem DJP atas nama supplier; index
 --    idx_cash_payment_item_tax_code melayani rekap pemotongan per masa pajak.
 -- 6. Reimbursement karyawan (PAY-202605-0002) melunasi expense_claim: simpan
 --    nomor PAY di expense_claim.payment_number agar klaim bisa ditelusuri
