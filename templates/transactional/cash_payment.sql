@@ -232,11 +232,11 @@ CREATE INDEX idx_cash_payment_item_tax_code ON cash_payment_item(tax_code);
 -- belum memperhitungkan debit note PRT-202605-0002 (466200.00); penggantinya
 -- PAY-202605-0004 sebesar 7459200.00 - 466200.00 = 6993000.00 masih draft.
 -- PAY-202605-0003 dan PAY-202605-0006 membayar jasa CV Teknik Servis Mandiri
--- dengan pemotongan PPh 23 2%: 450000.00 - 9000.00 = 441000.00 dan 1500000.00
--- - 30000.00 = 1470000.00. Giro PAY-202605-0006 belum dicairkan vendor sampai
--- akhir Mei, dan setoran kas PAY-202605-0007 (Sabtu sore) baru dibukukan bank
--- pada hari kerja berikutnya; keduanya menjadi pos rekonsiliasi di
--- BRC-202605-0001.
+-- dengan pemotongan PPh 23 2%, sehingga yang dibayar 441000.00 (450000.00
+-- dikurangi 9000.00) dan 1470000.00 (1500000.00 dikurangi 30000.00). Giro
+-- PAY-202605-0006 belum dicairkan vendor sampai akhir Mei, dan setoran kas
+-- PAY-202605-0007 (Sabtu sore) baru dibukukan bank pada hari kerja berikutnya;
+-- keduanya menjadi pos rekonsiliasi di BRC-202605-0001.
 -- Jurnal PAY-202605-0001 saat posted: debit 2-1100 Utang Usaha 24087000.00,
 -- kredit 1-1200 Bank BCA 24087000.00. Jurnal PAY-202605-0006: debit 6-1500
 -- Beban Pemeliharaan 1500000.00, kredit 2-1310 Utang PPh 23 30000.00 dan
