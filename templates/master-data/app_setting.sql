@@ -74,7 +74,7 @@ CREATE INDEX idx_app_setting_module ON app_setting(module_code);
 -- | general.default_currency       | general     | IDR                              | string     | IDR            | false       |
 -- | general.default_language       | general     | id                               | string     | id             | true        |
 -- | sales.quotation_valid_days     | sales       | 30                               | integer    | 30             | true        |
--- | sales.default_tax_code         | sales       | PPN11                            | string     | PPN11          | true        |
+-- | sales.default_tax_code         | sales       | PPN12                            | string     | PPN12          | true        |
 -- | sales.block_over_credit_limit  | sales       | true                             | boolean    | true           | true        |
 -- | inventory.allow_negative_stock | inventory   | false                            | boolean    | false          | true        |
 -- | inventory.costing_method       | inventory   | moving_average                   | string     | moving_average | false       |

@@ -85,6 +85,7 @@ CREATE INDEX idx_payment_method_type ON payment_method(method_type);
 -- | QRIS                | QRIS                | qris          | BCA       | 1-1200       |        0.70 |               1 | true               |
 -- | DEBIT-CARD          | Kartu Debit         | debit_card    | BCA       | 1-1200       |        1.00 |               1 | true               |
 -- | CREDIT-CARD         | Kartu Kredit        | credit_card   | BCA       | 1-1200       |        1.80 |               2 | true               |
+-- | GIRO-BCA            | Bilyet Giro BCA     | bank_transfer | BCA       | 1-1200       |        0.00 |               1 | true               |
 -- +---------------------+---------------------+---------------+-----------+--------------+-------------+-----------------+--------------------+
 --
 -- Semua baris is_active = true. Contoh MDR: pembayaran QRIS Rp 250000 di kasir
@@ -96,6 +97,11 @@ CREATE INDEX idx_payment_method_type ON payment_method(method_type);
 -- menunjuk customer atau faktur tertentu: penerimaan dicocokkan otomatis dari
 -- notifikasi bank. TRF-BCA dan TRF-MANDIRI untuk transfer biasa, yang harus
 -- dicocokkan manual dengan nomor bukti transfer.
+--
+-- GIRO-BCA dipakai untuk bilyet giro yang kita terbitkan atas rekening BCA
+-- perusahaan dan giro customer yang disetor ke rekening itu. Dana baru
+-- berpindah saat giro dikliring, jadi nomor giro wajib dicatat; giro yang
+-- belum cair di akhir bulan menjadi pos rekonsiliasi bank.
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:

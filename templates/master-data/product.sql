@@ -22,7 +22,7 @@
 -- (quotation_item, sales_order_item, stock_inbound_item, bom_item, ...),
 -- jadi produk yang pernah bertransaksi juga tidak bisa dihapus.
 -- Satuan dasar disimpan di base_uom_id (referensi manifest menyebutnya
--- uom_id → uom.uom_id). tax_code disimpan sebagai kode master tax (PPN11)
+-- uom_id → uom.uom_id). tax_code disimpan sebagai kode master tax (PPN12)
 -- tanpa foreign key, agar tarif bisa diganti tanpa mengubah produk.
 --
 -- Relasi:
@@ -116,7 +116,7 @@ CREATE INDEX idx_product_updated_at ON product(updated_at);
 --                    tertimbang), untuk barang jadi berupa standard cost BOM
 --   selling_price  : harga jual normal per satuan dasar, sebelum diskon dan
 --                    sebelum PPN; 0 untuk produk yang tidak dijual
---   tax_code       : kode pajak default saat produk masuk ke faktur (PPN11)
+--   tax_code       : kode pajak default saat produk masuk ke faktur (PPN12)
 --   min_stock      : batas stok minimum per gudang; di bawahnya muncul
 --                    peringatan reorder
 --   reorder_qty    : usulan qty pembelian atau produksi saat stok di bawah
@@ -131,7 +131,7 @@ CREATE INDEX idx_product_updated_at ON product(updated_at);
 --   category : CAT-ATK, CAT-ELK, CAT-FRN, CAT-RM, CAT-MKN
 --   brand    : BRD-NSP, BRD-MTJ, BRD-KJM
 --   uom      : PCS, BOX, KG, LTR
---   tax      : PPN11 (ditulis sebagai kode di tax_code, tanpa foreign key)
+--   tax      : PPN12 (ditulis sebagai kode di tax_code, tanpa foreign key)
 --
 -- Tabel referensi contoh data:
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
@@ -187,7 +187,7 @@ CREATE INDEX idx_product_updated_at ON product(updated_at);
 --    transaksi menyalin harga ke barisnya (unit_price), sehingga perubahan
 --    harga master tidak mengubah dokumen lama. Simpan riwayat harga di tabel
 --    terpisah bila perlu audit perubahan harga.
--- 3. Harga disimpan sebelum PPN. PPN 11% dihitung di dokumen dari tax_code;
+-- 3. Harga disimpan sebelum PPN. PPN dihitung di dokumen dari tax_code;
 --    struk POS yang menampilkan harga termasuk PPN menghitungnya saat cetak.
 -- 4. uq_product_barcode mengizinkan banyak baris dengan barcode NULL
 --    (PostgreSQL menganggap NULL berbeda satu sama lain), jadi bahan baku

@@ -224,8 +224,8 @@ CREATE INDEX idx_goods_receipt_item_batch ON goods_receipt_item(batch_number);
 --    rejected_quantity per baris; aturan rejected_quantity <=
 --    received_quantity melibatkan dua kolom, validasi di aplikasi.
 -- 2. Saat posted aplikasi membuat jurnal: debit 1-1400 Persediaan Barang,
---    kredit akun barang diterima belum ditagih (GRNI) yang nanti dihapus oleh
---    purchase_invoice. Diskon header PO dialokasikan ke unit_cost secara
+--    kredit 2-1110 Barang Diterima Belum Ditagih (GRNI) yang nanti dihapus
+--    oleh purchase_invoice. Diskon header PO dialokasikan ke unit_cost secara
 --    proporsional sebelum jurnal dibuat.
 -- 3. Total qty penerimaan untuk satu purchase_order_item tidak boleh melebihi
 --    qty PO ditambah toleransi lebih kirim (misalnya 5%); validasi di aplikasi

@@ -170,7 +170,7 @@ CREATE INDEX idx_journal_entry_item_cost_center ON journal_entry_item(cost_cente
 -- +----------------+---------+---------+---------------------------+-------------+-------------+------------------+
 -- | JV-202605-0001 |       1 | 1-1300  | Piutang CUST-0001         |  8044725.00 |        0.00 | (kosong)         |
 -- | JV-202605-0001 |       2 | 4-1000  | Penjualan INV-202605-0001 |        0.00 |  7247500.00 | DEPT-SLS         |
--- | JV-202605-0001 |       3 | 2-1200  | PPN Keluaran 11%          |        0.00 |   797225.00 | (kosong)         |
+-- | JV-202605-0001 |       3 | 2-1200  | PPN Keluaran 12%          |        0.00 |   797225.00 | (kosong)         |
 -- | JV-202605-0002 |       1 | 1-1200  | Transfer masuk BCA        |  8044725.00 |        0.00 | (kosong)         |
 -- | JV-202605-0002 |       2 | 1-1300  | Pelunasan piutang         |        0.00 |  8044725.00 | (kosong)         |
 -- | JV-202605-0003 |       1 | 2-1100  | Utang SUPP-0001           | 24087000.00 |        0.00 | (kosong)         |
@@ -179,8 +179,8 @@ CREATE INDEX idx_journal_entry_item_cost_center ON journal_entry_item(cost_cente
 -- +----------------+---------+---------+---------------------------+-------------+-------------+------------------+
 --
 -- Perhitungan JV-202605-0001: debit 8044725.00 = kredit 7247500.00 + 797225.00;
--- angka mengikuti faktur INV-202605-0001 (subtotal 7247500.00, PPN 11%
--- 797225.00).
+-- angka mengikuti faktur INV-202605-0001 (subtotal 7247500.00, PPN 12% atas
+-- DPP 11/12 797225.00).
 -- JV-202605-0003 dibuat otomatis saat PAY-202605-0001 di-posting. Jurnal
 -- penyusutan aset (source_type asset) dibuat saat asset_depreciation satu
 -- periode di-posting, satu jurnal untuk semua aset periode itu.

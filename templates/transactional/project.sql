@@ -238,8 +238,8 @@ CREATE INDEX idx_project_milestone_due_date ON project_milestone(due_date);
 --    karyawan) dan dari pengeluaran proyek (expense_claim); bandingkan dengan
 --    budget_amount untuk peringatan over budget.
 -- 5. Milestone completed memicu pembuatan sales_invoice sebesar billing_amount
---    ditambah PPN 11%; simpan nomor faktur di notes milestone atau tambahkan
---    kolom nomor faktur bila penagihan diotomasi.
+--    ditambah PPN (kode PPN12); simpan nomor faktur di notes milestone atau
+--    tambahkan kolom nomor faktur bila penagihan diotomasi.
 -- 6. Penomoran PRJ-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
 --    (SELECT ... FOR UPDATE); kode proyek tidak pernah diubah karena dipakai
 --    sebagai referensi di dokumen lain.

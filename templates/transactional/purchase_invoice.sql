@@ -7,8 +7,8 @@
 -- Description: Faktur pembelian (Purchase Invoice) dari supplier: header
 --              berisi nomor faktur supplier dan faktur pajak masukan, tanggal
 --              dan jatuh tempo, PO asal, mata uang, total, nilai terbayar dan
---              debit note; item berisi produk, qty, harga, diskon, kode pajak
---              dan PPN masukan per baris.
+--              debit note; item berisi produk, qty, harga, diskon, kode pajak,
+--              DPP dan PPN masukan per baris.
 -- Schema: public
 -- ============================================================================
 --
@@ -109,6 +109,7 @@ CREATE TABLE purchase_invoice_item (
     discount_percent         NUMERIC(5,2) NOT NULL DEFAULT 0,
     tax_code                 VARCHAR(20),
     tax_percent              NUMERIC(5,2) NOT NULL DEFAULT 0,
+    tax_base_amount          NUMERIC(15,2) NOT NULL DEFAULT 0,
     tax_amount               NUMERIC(15,2) NOT NULL DEFAULT 0,
     line_total               NUMERIC(15,2) NOT NULL DEFAULT 0,
     created_at               TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
@@ -147,8 +148,10 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 --   supplier_invoice_number : nomor faktur menurut supplier, ditulis persis
 --                             seperti di dokumen; unik per supplier (dicek
 --                             aplikasi)
---   tax_invoice_number      : nomor faktur pajak masukan dari supplier PKP;
---                             unik, kosong bila belum diterima
+--   tax_invoice_number      : nomor faktur pajak masukan dari supplier PKP,
+--                             ditulis persis seperti diberikan sistem faktur
+--                             pajak DJP; unik, kosong bila belum diterima.
+--                             Nomor di contoh hanya ilustrasi
 --   invoice_date            : tanggal faktur supplier; menentukan masa pajak
 --                             PPN masukan
 --   due_date                : jatuh tempo = invoice_date + termin di PO atau
@@ -171,12 +174,14 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 --   unit_price       : harga per satuan menurut faktur supplier, sebelum
 --                      diskon dan pajak
 --   discount_percent : diskon baris dalam persen (0 - 100)
---   tax_code         : kode pajak dari master tax (PPN11); dasar laporan PPN
+--   tax_code         : kode pajak dari master tax (PPN12); dasar laporan PPN
 --                      masukan; kosong untuk supplier non-PKP yang tidak
 --                      memungut PPN
---   tax_percent      : tarif yang dibekukan saat faktur dicatat (11.00)
---   tax_amount       : PPN baris = (line_total - bagian diskon header) x
---                      tax_percent / 100
+--   tax_percent      : tarif yang dibekukan saat faktur dicatat (12.00)
+--   tax_base_amount  : DPP baris seperti di faktur pajak supplier =
+--                      (line_total - bagian diskon header) x rasio DPP kode
+--                      pajaknya (11/12 untuk PPN12); 0 tanpa PPN
+--   tax_amount       : PPN baris = tax_base_amount x tax_percent / 100
 --   line_total       : quantity x unit_price x (1 - discount_percent / 100),
 --                      sebelum PPN
 --
@@ -198,7 +203,7 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 --   product        : SKU-ATK-0001, SKU-ATK-0002, SKU-ELK-0001, SKU-RM-0003
 --   uom            : PCS, BOX, LTR
 --   currency       : IDR (kode di currency_code, tanpa foreign key)
---   tax            : PPN11 (PPN 11%, kode di tax_code, tanpa foreign key)
+--   tax            : PPN12 (DPP 11/12, kode di tax_code, tanpa foreign key)
 --
 -- Tabel referensi contoh data (purchase_invoice):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
@@ -214,25 +219,25 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 --
 -- Tabel referensi contoh data (purchase_invoice, lanjutan):
 --
--- +------------------+---------------------+-------------+------------+
--- | invoice_number   | tax_invoice_number  | subtotal    | tax_amount |
--- +------------------+---------------------+-------------+------------+
--- | PINV-202605-0001 | 010.000-26.51234567 | 21700000.00 | 2387000.00 |
--- | PINV-202605-0002 | 010.000-26.52345678 |  6720000.00 |  739200.00 |
--- | PINV-202605-0003 | (kosong)            |   760000.00 |       0.00 |
--- | PINV-202605-0004 | (kosong)            | 21700000.00 | 2387000.00 |
--- +------------------+---------------------+-------------+------------+
+-- +------------------+--------------------+-------------+------------+
+-- | invoice_number   | tax_invoice_number | subtotal    | tax_amount |
+-- +------------------+--------------------+-------------+------------+
+-- | PINV-202605-0001 |  04002600051234567 | 21700000.00 | 2387000.00 |
+-- | PINV-202605-0002 |  04002600052345678 |  6720000.00 |  739200.00 |
+-- | PINV-202605-0003 | (kosong)           |   760000.00 |       0.00 |
+-- | PINV-202605-0004 | (kosong)           | 21700000.00 | 2387000.00 |
+-- +------------------+--------------------+-------------+------------+
 --
 -- Tabel referensi contoh data (purchase_invoice_item):
 --
--- +------------------+---------+--------------+----------+-----+------------+----------+-------------+------------+-------------+
--- | purchase_invoice | line_no | product      | quantity | uom | unit_price | tax_code | tax_percent | tax_amount | line_total  |
--- +------------------+---------+--------------+----------+-----+------------+----------+-------------+------------+-------------+
--- | PINV-202605-0001 |       1 | SKU-ATK-0001 |   100.00 | BOX |  200000.00 | PPN11    |       11.00 | 2200000.00 | 20000000.00 |
--- | PINV-202605-0001 |       2 | SKU-ATK-0002 |    20.00 | BOX |   85000.00 | PPN11    |       11.00 |  187000.00 |  1700000.00 |
--- | PINV-202605-0002 |       1 | SKU-ELK-0001 |    48.00 | PCS |  140000.00 | PPN11    |       11.00 |  739200.00 |  6720000.00 |
--- | PINV-202605-0003 |       1 | SKU-RM-0003  |    10.00 | LTR |   76000.00 | (kosong) |        0.00 |       0.00 |   760000.00 |
--- +------------------+---------+--------------+----------+-----+------------+----------+-------------+------------+-------------+
+-- +------------------+---------+--------------+----------+-----+------------+----------+-------------+-----------------+------------+-------------+
+-- | purchase_invoice | line_no | product      | quantity | uom | unit_price | tax_code | tax_percent | tax_base_amount | tax_amount | line_total  |
+-- +------------------+---------+--------------+----------+-----+------------+----------+-------------+-----------------+------------+-------------+
+-- | PINV-202605-0001 |       1 | SKU-ATK-0001 |   100.00 | BOX |  200000.00 | PPN12    |       12.00 |     18333333.33 | 2200000.00 | 20000000.00 |
+-- | PINV-202605-0001 |       2 | SKU-ATK-0002 |    20.00 | BOX |   85000.00 | PPN12    |       12.00 |      1558333.33 |  187000.00 |  1700000.00 |
+-- | PINV-202605-0002 |       1 | SKU-ELK-0001 |    48.00 | PCS |  140000.00 | PPN12    |       12.00 |      6160000.00 |  739200.00 |  6720000.00 |
+-- | PINV-202605-0003 |       1 | SKU-RM-0003  |    10.00 | LTR |   76000.00 | (kosong) |        0.00 |            0.00 |       0.00 |   760000.00 |
+-- +------------------+---------+--------------+----------+-----+------------+----------+-------------+-----------------+------------+-------------+
 --
 -- Semua baris tanpa diskon (discount_percent 0.00, discount_amount header 0.00).
 --
@@ -246,8 +251,9 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 -- supplier sama) dan dibatalkan.
 --
 -- Perhitungan PINV-202605-0001: subtotal 20000000.00 + 1700000.00 =
--- 21700000.00; PPN 2200000.00 + 187000.00 = 2387000.00; total_amount =
--- 24087000.00.
+-- 21700000.00; DPP 20000000.00 x 11 / 12 = 18333333.33 dan
+-- 1700000.00 x 11 / 12 = 1558333.33; PPN 12% = 2200000.00 + 187000.00 =
+-- 2387000.00; total_amount = 24087000.00.
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:
@@ -263,9 +269,9 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 --    supplier_invoice_number) lewat indeks
 --    idx_purchase_invoice_supplier_invoice. Kunci ini tidak dibuat UNIQUE agar
 --    faktur cancelled tetap tersimpan sebagai jejak.
--- 4. Jurnal saat posted: debit akun barang diterima belum ditagih (atau 1-1400
---    Persediaan Barang untuk pembelian langsung) dan 1-1500 PPN Masukan,
---    kredit 2-1100 Utang Usaha sebesar total_amount.
+-- 4. Jurnal saat posted: debit 2-1110 Barang Diterima Belum Ditagih (atau
+--    1-1400 Persediaan Barang untuk pembelian langsung tanpa goods_receipt)
+--    dan 1-1500 PPN Masukan, kredit 2-1100 Utang Usaha sebesar total_amount.
 -- 5. Sisa utang = total_amount - paid_amount - debit_amount; status
 --    partially_paid dan paid diturunkan dari nilai ini dan divalidasi di
 --    aplikasi.

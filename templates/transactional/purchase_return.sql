@@ -141,7 +141,8 @@ CREATE INDEX idx_purchase_return_item_batch ON purchase_return_item(batch_number
 --                       mengembalikan uang) atau replacement (barang
 --                       pengganti)
 --   subtotal          : jumlah line_total semua item
---   tax_amount        : PPN atas subtotal dengan tarif faktur supplier (11%)
+--   tax_amount        : PPN atas subtotal dengan kode pajak faktur supplier
+--                       (PPN12: 12% x DPP 11/12, sama dengan 11% subtotal)
 --   total_amount      : subtotal + tax_amount; nilai debit note atau refund
 --
 -- Penjelasan kolom utama purchase_return_item:
@@ -204,8 +205,8 @@ CREATE INDEX idx_purchase_return_item_batch ON purchase_return_item(batch_number
 -- note PRT-202605-0002 (466200.00) tercatat di purchase_invoice.debit_amount
 -- PINV-202605-0002.
 --
--- Perhitungan PRT-202605-0002: 3 x 140000.00 = 420000.00; PPN 11% = 46200.00;
--- total_amount = 466200.00.
+-- Perhitungan PRT-202605-0002: 3 x 140000.00 = 420000.00; DPP 420000.00 x 11
+-- / 12 = 385000.00; PPN 12% = 46200.00; total_amount = 466200.00.
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:

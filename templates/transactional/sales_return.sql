@@ -140,7 +140,8 @@ CREATE INDEX idx_sales_return_item_uom ON sales_return_item(uom_id);
 --                       kembali) atau replacement (barang pengganti, tanpa
 --                       uang)
 --   subtotal          : jumlah line_total semua item
---   tax_amount        : PPN atas subtotal dengan tarif faktur asal (11%)
+--   tax_amount        : PPN atas subtotal dengan kode pajak faktur asal
+--                       (PPN12: 12% x DPP 11/12, sama dengan 11% subtotal)
 --   total_amount      : subtotal + tax_amount; nilai credit note atau refund
 --
 -- Penjelasan kolom utama sales_return_item:
@@ -196,8 +197,9 @@ CREATE INDEX idx_sales_return_item_uom ON sales_return_item(uom_id);
 --
 -- Harga neto: SKU-ELK-0001 di INV-202605-0001 = 185000.00 - 10% = 166500.00;
 -- SKU-ATK-0001 = 250000.00 - 5% = 237500.00. SKU-ELK-0002 di INV-202605-0003
--- = DPP 2100000.00 / 10 PCS = 210000.00, karena diskon header ikut dibagi ke
--- baris. PPN SRT-202605-0001 = 333000.00 x 11% = 36630.00.
+-- = 2100000.00 / 10 PCS = 210000.00, karena diskon header ikut dibagi ke
+-- baris. DPP SRT-202605-0001 = 333000.00 x 11 / 12 = 305250.00 dan PPN 12% =
+-- 36630.00.
 --
 -- Alur dokumen: SRT-202605-0001 diselesaikan dengan barang pengganti yang
 -- dikirim lewat surat jalan baru atas SO-202605-0001; SRT-202605-0002 menjadi

@@ -85,10 +85,15 @@ def _near(target, share=0.10):
 BOUNDS = {
     "SQL texts": (87, 87),
     "kelvo texts": (120, 120),
-    "SQL bytes": _near(813488),
+    # The tax records (withholding on payment lines, DPP on invoice lines,
+    # the buyer's identity as printed, BPJS shares and the PPh 21 base in
+    # payroll) add columns, notes and sample tables that the first aim had no
+    # room for: up to 12% above it.
+    "SQL bytes": (_near(813488)[0], round(813488 * 1.12)),
     "SQL lines": _near(15101),
     "longest SQL line": (0, 197),
-    "kelvo bytes": _near(138643),
+    # The same tax columns, one field line each in the kelvo texts.
+    "kelvo bytes": (_near(138643)[0], round(138643 * 1.12)),
     "kelvo lines": _near(4418),
     "fields": _near(1648),
     "fields per model, fewest": (8, 28),
