@@ -198,7 +198,14 @@ CREATE INDEX idx_product_updated_at ON product(updated_at);
 --    ini di aplikasi begitu produk pernah bertransaksi.
 -- 7. idx_product_updated_at melayani sinkronisasi katalog ke terminal POS
 --    dan marketplace: ambil produk dengan updated_at setelah sinkronisasi
---    terakhir, karena itu aplikasi wajib mengisi updated_at setiap update.
+--    terakhir. updated_at tidak punya default, jadi aplikasi wajib mengisinya
+--    juga saat INSERT (sama dengan created_at), bukan hanya saat update:
+--    produk baru dengan updated_at NULL tidak pernah lolos perbandingan itu.
+--    Data lama diperbaiki sekali dengan UPDATE product SET updated_at =
+--    created_at WHERE updated_at IS NULL. Transaksi yang lama baru commit
+--    bisa membawa updated_at sebelum batas sinkronisasi; ambil ulang dengan
+--    jeda (updated_at > batas - 5 menit) dan terapkan di terminal sebagai
+--    upsert per sku.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

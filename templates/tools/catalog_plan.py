@@ -263,10 +263,11 @@ template("fiscal_period", "communication-calendar", ["erp", "finance"],
 
 # -------------------------------------------------------------- transactional
 def doc(name, section, domains, description, header_fields, header_idx, header_chk, header_fks,
-        item_name, item_fields, item_idx, item_chk, item_fks, references, item_unique=None):
+        item_name, item_fields, item_idx, item_chk, item_fks, references, item_unique=None,
+        header_unique=None):
     item_unique = item_unique or [pk_of(name), "line_no"]
     template(name, section, domains, description,
-             [table(name, header_fields, header_idx, header_chk, None, header_fks),
+             [table(name, header_fields, header_idx, header_chk, header_unique, header_fks),
               table(item_name, item_fields, item_idx, item_chk, item_unique, item_fks)],
              references)
 
@@ -327,12 +328,13 @@ doc("goods_receipt", "purchase-cycle", ["erp", "wms", "inventory"],
      ref("warehouse_id", "warehouse.warehouse_id"), ref("product_id", "product.product_id")])
 doc("purchase_invoice", "purchase-cycle", ["erp", "finance"],
     "Faktur pembelian dari supplier dengan PPN masukan",
-    23, 5, 4, [fk("supplier_id", "supplier"), fk("purchase_order_id", "purchase_order", False)],
+    23, 4, 4, [fk("supplier_id", "supplier"), fk("purchase_order_id", "purchase_order", False)],
     "purchase_invoice_item", 16, 3, 4, PRODUCT_UOM,
     [ref("supplier_id", "supplier.supplier_id"),
      ref("purchase_order_id", "purchase_order.purchase_order_id"),
      ref("currency_code", "currency.currency_code"), ref("tax_code", "tax.tax_code"),
-     ref("product_id", "product.product_id")])
+     ref("product_id", "product.product_id")],
+    header_unique=["supplier_id", "supplier_invoice_number"])
 doc("purchase_return", "purchase-cycle", ["erp", "wms", "finance"],
     "Retur pembelian ke supplier untuk barang rusak",
     17, 5, 2, [fk("goods_receipt_id", "goods_receipt"), fk("warehouse_id", "warehouse")],
