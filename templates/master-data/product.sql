@@ -180,9 +180,10 @@ CREATE INDEX idx_product_updated_at ON product(updated_at);
 -- ----------------------------------------------------------------------------
 -- 1. Stok TIDAK disimpan di tabel product: saldo stok per gudang dihitung
 --    dari mutasi (goods_receipt, delivery_order, stock_inbound,
---    stock_outbound, stock_transfer, stock_adjustment) atau disimpan di
---    tabel saldo per (product_id, warehouse_id) yang diperbarui dalam
---    transaksi database yang sama dengan mutasinya.
+--    stock_outbound, stock_transfer, stock_adjustment, pos_transaction, ...)
+--    sebagai jumlah quantity x conversion_factor barisnya, dalam satuan
+--    dasar, atau disimpan di tabel saldo per (product_id, warehouse_id) yang
+--    diperbarui dalam transaksi database yang sama dengan mutasinya.
 -- 2. selling_price dan cost_price di master hanya nilai default. Dokumen
 --    transaksi menyalin harga ke barisnya (unit_price), sehingga perubahan
 --    harga master tidak mengubah dokumen lama. Simpan riwayat harga di tabel
