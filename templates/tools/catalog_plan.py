@@ -397,7 +397,7 @@ doc("payroll", "hr-ops", ["hr", "finance", "erp"],
     item_unique=["payroll_id", "employee_id"])
 doc("journal_entry", "accounting-claim", ["finance", "erp"],
     "Jurnal umum double-entry berisi baris debit/kredit per akun, status posting",
-    15, 4, 3, [],
+    15, 5, 3, [fk("reversed_journal_id", "journal_entry", False)],
     "journal_entry_item", 12, 2, 3, [fk("account_id", "chart_of_accounts")],
     [ref("period_code", "fiscal_period.period_code"),
      ref("account_id", "chart_of_accounts.account_id")])
