@@ -550,7 +550,7 @@ doc("petty_cash", "finance-advanced", ["finance", "erp"],
 doc("approval_request", "workflow-approval", ["workflow", "erp", "hr"],
     "Permintaan persetujuan dokumen berjenjang",
     17, 6, 3, [fk("requester_employee_id", "employee"), fk("document_type_id", "document_type")],
-    "approval_step", 13, 2, 3, [fk("approver_employee_id", "employee", False)],
+    "approval_step", 13, 3, 3, [fk("approver_employee_id", "employee", False)],
     [ref("requester_employee_id", "employee.employee_id"),
      ref("document_type_id", "document_type.document_type_id")],
     item_unique=["approval_request_id", "level_no"])
