@@ -142,6 +142,16 @@ CREATE INDEX idx_branch_city ON branch(city_code);
 -- 5. Index idx_branch_company melayani daftar cabang per perusahaan dan
 --    pemeriksaan RESTRICT saat company dihapus; idx_branch_city untuk laporan
 --    per kota.
+-- 6. Kolom TIMESTAMP di seluruh katalog tidak menyimpan zona waktu; semuanya
+--    berisi waktu WIB (UTC+7), juga untuk cabang di zona WITA seperti BR-DPS-01
+--    atau WIT. Set zona sesi database ke Asia/Jakarta di setiap koneksi
+--    aplikasi agar DEFAULT CURRENT_TIMESTAMP juga menghasilkan WIB, ubah waktu
+--    dari perangkat cabang ke WIB sebelum disimpan, dan tampilkan kembali dalam
+--    zona cabang (city.timezone dari city_code): struk pukul 10.00 WITA di
+--    Denpasar tersimpan 09.00. Kolom DATE berisi tanggal dokumen seperti
+--    tercetak di cabang; laporan harian outlet WITA mengelompokkan
+--    transaction_at setelah diubah ke WITA, karena pukul 00.30 WITA masih
+--    tanggal sebelumnya dalam WIB.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================
