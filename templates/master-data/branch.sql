@@ -110,15 +110,15 @@ CREATE INDEX idx_branch_city ON branch(city_code);
 --
 -- Tabel referensi contoh data (alamat dan kontak):
 --
--- +-------------+---------------------------------+-----------+-------------+--------------+
--- | branch_code | address                         | city_code | postal_code | phone        |
--- +-------------+---------------------------------+-----------+-------------+--------------+
--- | BR-JKT-01   | Jl. Kebon Sirih No. 45, Menteng |      3171 |       10340 | 021-31905678 |
--- | BR-SBY-01   | Jl. Basuki Rahmat No. 120       |      3578 |       60271 | 031-5478899  |
--- | BR-BDG-01   | Jl. Asia Afrika No. 77          |      3273 |       40112 | 022-4231567  |
--- | BR-SBY-02   | Jl. Rungkut Industri III No. 18 |      3578 |       60293 | 031-8431122  |
--- | BR-DPS-01   | Jl. Teuku Umar No. 88           |      5171 |       80113 | 0361-224455  |
--- +-------------+---------------------------------+-----------+-------------+--------------+
+-- +-------------+---------------------------------+-----------+-------------+----------------+
+-- | branch_code | address                         | city_code | postal_code | phone          |
+-- +-------------+---------------------------------+-----------+-------------+----------------+
+-- | BR-JKT-01   | Jl. Kebon Sirih No. 45, Menteng |      3171 |       10340 | 021-0000-0001  |
+-- | BR-SBY-01   | Jl. Basuki Rahmat No. 120       |      3578 |       60271 | 031-0000-0011  |
+-- | BR-BDG-01   | Jl. Asia Afrika No. 77          |      3273 |       40112 | 022-0000-0012  |
+-- | BR-SBY-02   | Jl. Rungkut Industri III No. 18 |      3578 |       60293 | 031-0000-0002  |
+-- | BR-DPS-01   | Jl. Teuku Umar No. 88           |      5171 |       80113 | 0361-0000-0003 |
+-- +-------------+---------------------------------+-----------+-------------+----------------+
 --
 -- BR-JKT-01, BR-SBY-01 dan BR-BDG-01 adalah cabang COMP-001 yang dipakai
 -- contoh data warehouse, employee dan pos_session. Alamat BR-JKT-01 sama
