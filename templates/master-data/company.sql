@@ -86,13 +86,13 @@ CREATE INDEX idx_company_name ON company(company_name);
 --
 -- Tabel referensi contoh data (alamat dan kontak):
 --
--- +--------------+---------------------------------+-----------+-------------+--------------+-----------------------+
--- | company_code | address                         | city_code | postal_code | phone        | email                 |
--- +--------------+---------------------------------+-----------+-------------+--------------+-----------------------+
--- | COMP-001     | Jl. Kebon Sirih No. 45, Menteng |      3171 |       10340 | 021-31905678 | info@sinarniaga.co.id |
--- | COMP-002     | Jl. Rungkut Industri III No. 18 |      3578 |       60293 | 031-8431122  | admin@sinarkayu.co.id |
--- | COMP-003     | Jl. Teuku Umar No. 88           |      5171 |       80113 | 0361-224455  | bali@sinarniaga.co.id |
--- +--------------+---------------------------------+-----------+-------------+--------------+-----------------------+
+-- +--------------+---------------------------------+-----------+-------------+----------------+-------------------------+
+-- | company_code | address                         | city_code | postal_code | phone          | email                   |
+-- +--------------+---------------------------------+-----------+-------------+----------------+-------------------------+
+-- | COMP-001     | Jl. Kebon Sirih No. 45, Menteng |      3171 |       10340 | 021-0000-0001  | info@sinarniaga.example |
+-- | COMP-002     | Jl. Rungkut Industri III No. 18 |      3578 |       60293 | 031-0000-0002  | admin@sinarkayu.example |
+-- | COMP-003     | Jl. Teuku Umar No. 88           |      5171 |       80113 | 0361-0000-0003 | bali@sinarniaga.example |
+-- +--------------+---------------------------------+-----------+-------------+----------------+-------------------------+
 --
 -- COMP-001 adalah perusahaan yang dipakai semua contoh data template lain
 -- (cabang BR-JKT-01, BR-SBY-01, BR-BDG-01, karyawan, customer, dokumen

@@ -180,9 +180,10 @@ CREATE INDEX idx_product_updated_at ON product(updated_at);
 -- ----------------------------------------------------------------------------
 -- 1. Stok TIDAK disimpan di tabel product: saldo stok per gudang dihitung
 --    dari mutasi (goods_receipt, delivery_order, stock_inbound,
---    stock_outbound, stock_transfer, stock_adjustment) atau disimpan di
---    tabel saldo per (product_id, warehouse_id) yang diperbarui dalam
---    transaksi database yang sama dengan mutasinya.
+--    stock_outbound, stock_transfer, stock_adjustment, pos_transaction, ...)
+--    sebagai jumlah quantity x conversion_factor barisnya, dalam satuan
+--    dasar, atau disimpan di tabel saldo per (product_id, warehouse_id) yang
+--    diperbarui dalam transaksi database yang sama dengan mutasinya.
 -- 2. selling_price dan cost_price di master hanya nilai default. Dokumen
 --    transaksi menyalin harga ke barisnya (unit_price), sehingga perubahan
 --    harga master tidak mengubah dokumen lama. Simpan riwayat harga di tabel
@@ -198,7 +199,14 @@ CREATE INDEX idx_product_updated_at ON product(updated_at);
 --    ini di aplikasi begitu produk pernah bertransaksi.
 -- 7. idx_product_updated_at melayani sinkronisasi katalog ke terminal POS
 --    dan marketplace: ambil produk dengan updated_at setelah sinkronisasi
---    terakhir, karena itu aplikasi wajib mengisi updated_at setiap update.
+--    terakhir. updated_at tidak punya default, jadi aplikasi wajib mengisinya
+--    juga saat INSERT (sama dengan created_at), bukan hanya saat update:
+--    produk baru dengan updated_at NULL tidak pernah lolos perbandingan itu.
+--    Data lama diperbaiki sekali dengan UPDATE product SET updated_at =
+--    created_at WHERE updated_at IS NULL. Transaksi yang lama baru commit
+--    bisa membawa updated_at sebelum batas sinkronisasi; ambil ulang dengan
+--    jeda (updated_at > batas - 5 menit) dan terapkan di terminal sebagai
+--    upsert per sku.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

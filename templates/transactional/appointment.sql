@@ -86,8 +86,8 @@ CREATE INDEX idx_appointment_room_at ON appointment(room_code, appointment_at);
 -- Penjelasan kolom utama:
 --   appointment_number : nomor janji temu, format APT-YYYYMM-NNNN, unik;
 --                        disebut customer saat datang atau mengubah jadwal
---   appointment_at     : tanggal dan jam mulai janji (WIB, jam lokal yang
---                        ditulis aplikasi)
+--   appointment_at     : tanggal dan jam mulai janji dalam WIB, juga untuk
+--                        cabang WITA atau WIT (lihat catatan master branch)
 --   duration_minutes   : lama janji dalam menit; jam selesai = appointment_at
 --                        + duration_minutes
 --   customer_id        : customer yang membuat janji (pasien di klinik, klien

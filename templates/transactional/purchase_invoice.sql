@@ -76,6 +76,7 @@ CREATE TABLE purchase_invoice (
 
     CONSTRAINT uq_purchase_invoice_number UNIQUE (invoice_number),
     CONSTRAINT uq_purchase_invoice_tax_invoice UNIQUE (tax_invoice_number),
+    CONSTRAINT uq_purchase_invoice_supplier_invoice UNIQUE (supplier_id, supplier_invoice_number),
     CONSTRAINT chk_purchase_invoice_exchange_rate CHECK (exchange_rate > 0),
     CONSTRAINT chk_purchase_invoice_total_amount CHECK (total_amount >= 0),
     CONSTRAINT chk_purchase_invoice_paid_amount CHECK (paid_amount >= 0),
@@ -88,7 +89,6 @@ CREATE TABLE purchase_invoice (
         REFERENCES purchase_order(purchase_order_id) ON DELETE RESTRICT
 );
 
-CREATE INDEX idx_purchase_invoice_supplier_invoice ON purchase_invoice(supplier_id, supplier_invoice_number);
 CREATE INDEX idx_purchase_invoice_purchase_order ON purchase_invoice(purchase_order_id);
 CREATE INDEX idx_purchase_invoice_date ON purchase_invoice(invoice_date);
 CREATE INDEX idx_purchase_invoice_due_date ON purchase_invoice(due_date);
@@ -146,8 +146,8 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 -- Penjelasan kolom utama purchase_invoice:
 --   invoice_number          : nomor internal, format PINV-YYYYMM-NNNN, unik
 --   supplier_invoice_number : nomor faktur menurut supplier, ditulis persis
---                             seperti di dokumen; unik per supplier (dicek
---                             aplikasi)
+--                             seperti di dokumen; unik per supplier
+--                             (uq_purchase_invoice_supplier_invoice)
 --   tax_invoice_number      : nomor faktur pajak masukan dari supplier PKP,
 --                             ditulis persis seperti diberikan sistem faktur
 --                             pajak DJP; unik, kosong bila belum diterima.
@@ -214,7 +214,7 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 -- | PINV-202605-0001 | INV/KNA/2605/0187       | 2026-05-12   | 2026-06-11 | SUPP-0001 | PO-202605-0001 |  24087000.00 | 24087000.00 |         0.00 | paid      |
 -- | PINV-202605-0002 | ES/INV/2605/0412        | 2026-05-14   | 2026-06-13 | SUPP-0003 | PO-202605-0002 |   7459200.00 |        0.00 |    466200.00 | posted    |
 -- | PINV-202605-0003 | KJM-0522-07             | 2026-05-22   | 2026-06-05 | SUPP-0002 | (kosong)       |    760000.00 |        0.00 |         0.00 | draft     |
--- | PINV-202605-0004 | INV/KNA/2605/0187       | 2026-05-12   | 2026-06-11 | SUPP-0001 | PO-202605-0001 |  24087000.00 |        0.00 |         0.00 | cancelled |
+-- | PINV-202605-0004 | INV/KNA/2605/0203       | 2026-05-20   | 2026-06-19 | SUPP-0001 | PO-202605-0001 |    666000.00 |        0.00 |         0.00 | cancelled |
 -- +------------------+-------------------------+--------------+------------+-----------+----------------+--------------+-------------+--------------+-----------+
 --
 -- Tabel referensi contoh data (purchase_invoice, lanjutan):
@@ -225,7 +225,7 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 -- | PINV-202605-0001 |  04002600051234567 | 21700000.00 | 2387000.00 |
 -- | PINV-202605-0002 |  04002600052345678 |  6720000.00 |  739200.00 |
 -- | PINV-202605-0003 | (kosong)           |   760000.00 |       0.00 |
--- | PINV-202605-0004 | (kosong)           | 21700000.00 | 2387000.00 |
+-- | PINV-202605-0004 | (kosong)           |   600000.00 |   66000.00 |
 -- +------------------+--------------------+-------------+------------+
 --
 -- Tabel referensi contoh data (purchase_invoice_item):
@@ -237,6 +237,7 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 -- | PINV-202605-0001 |       2 | SKU-ATK-0002 |    20.00 | BOX |   85000.00 | PPN12    |       12.00 |      1558333.33 |  187000.00 |  1700000.00 |
 -- | PINV-202605-0002 |       1 | SKU-ELK-0001 |    48.00 | PCS |  140000.00 | PPN12    |       12.00 |      6160000.00 |  739200.00 |  6720000.00 |
 -- | PINV-202605-0003 |       1 | SKU-RM-0003  |    10.00 | LTR |   76000.00 | (kosong) |        0.00 |            0.00 |       0.00 |   760000.00 |
+-- | PINV-202605-0004 |       1 | SKU-ATK-0001 |     3.00 | BOX |  200000.00 | PPN12    |       12.00 |       550000.00 |   66000.00 |   600000.00 |
 -- +------------------+---------+--------------+----------+-----+------------+----------+-------------+-----------------+------------+-------------+
 --
 -- Semua baris tanpa diskon (discount_percent 0.00, discount_amount header 0.00).
@@ -247,13 +248,17 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 -- cacat, 466200.00) mengurangi utangnya menjadi 7459200.00 - 466200.00 =
 -- 6993000.00. PINV-202605-0003 adalah pembelian langsung pernis tanpa PO dari
 -- supplier non-PKP, sehingga tanpa PPN dan tanpa faktur pajak.
--- PINV-202605-0004 adalah faktur yang sama dengan PINV-202605-0001 (nomor
--- supplier sama) dan dibatalkan.
+-- PINV-202605-0004 menagih 3 BOX kertas pengganti dari retur PRT-202605-0001,
+-- yang menurut kesepakatan diganti tanpa biaya, sehingga dibatalkan.
+-- Mencatat ulang INV/KNA/2605/0187 untuk SUPP-0001 ditolak database karena
+-- pasangan (supplier, nomor faktur supplier) itu sudah ada di PINV-202605-0001.
 --
 -- Perhitungan PINV-202605-0001: subtotal 20000000.00 + 1700000.00 =
 -- 21700000.00; DPP 20000000.00 x 11 / 12 = 18333333.33 dan
 -- 1700000.00 x 11 / 12 = 1558333.33; PPN 12% = 2200000.00 + 187000.00 =
--- 2387000.00; total_amount = 24087000.00.
+-- 2387000.00; total_amount = 24087000.00. Perhitungan PINV-202605-0004:
+-- 3.00 x 200000.00 = 600000.00; DPP 600000.00 x 11 / 12 = 550000.00;
+-- PPN 12% = 66000.00; total_amount = 666000.00.
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:
@@ -265,10 +270,13 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 -- 2. Sebelum posted, lakukan three-way matching: qty faktur <= qty diterima di
 --    goods_receipt, dan harga faktur = harga PO (atau dalam toleransi).
 --    Selisih ditahan di draft sampai disetujui pembelian.
--- 3. Cegah faktur ganda: sebelum menyimpan, cari (supplier_id,
---    supplier_invoice_number) lewat indeks
---    idx_purchase_invoice_supplier_invoice. Kunci ini tidak dibuat UNIQUE agar
---    faktur cancelled tetap tersimpan sebagai jejak.
+-- 3. Faktur ganda dicegah oleh uq_purchase_invoice_supplier_invoice
+--    (supplier_id, supplier_invoice_number), juga saat dua pengguna menyimpan
+--    bersamaan; mencari dulu lalu insert tidak cukup karena keduanya bisa
+--    lolos. Faktur cancelled tetap memegang nomornya sebagai jejak; bila
+--    faktur posted yang dibatalkan harus dicatat ulang dengan nomor yang sama,
+--    beri nomor faktur cancelled akhiran pembatalan (INV/KNA/2605/0187-BTL1)
+--    saat membatalkan.
 -- 4. Jurnal saat posted: debit 2-1110 Barang Diterima Belum Ditagih (atau
 --    1-1400 Persediaan Barang untuk pembelian langsung tanpa goods_receipt)
 --    dan 1-1500 PPN Masukan, kredit 2-1100 Utang Usaha sebesar total_amount.

@@ -87,19 +87,25 @@ BOUNDS = {
     "kelvo texts": (120, 120),
     # The tax records (withholding on payment lines, DPP on invoice lines,
     # the buyer's identity as printed, BPJS shares and the PPh 21 base in
-    # payroll) add columns, notes and sample tables that the first aim had no
-    # room for: up to 12% above it.
-    "SQL bytes": (_near(813488)[0], round(813488 * 1.12)),
+    # payroll) and advice that holds with samples that agree (the unit
+    # conversion on every stock-moving line, the cash part and line tax of POS
+    # receipts, journal reversal, the department of an approval role and how
+    # times are stored) add columns, notes and sample tables that the first
+    # aim had no room for: up to 25% above it.
+    "SQL bytes": (_near(813488)[0], round(813488 * 1.25)),
     "SQL lines": _near(15101),
     "longest SQL line": (0, 197),
-    # The same tax columns, one field line each in the kelvo texts.
-    "kelvo bytes": (_near(138643)[0], round(138643 * 1.12)),
+    # The same corrections add fields and checks to the models.
+    "kelvo bytes": (_near(138643)[0], round(138643 * 1.25)),
     "kelvo lines": _near(4418),
     "fields": _near(1648),
     "fields per model, fewest": (8, 28),
     "fields per model, most": (8, 28),
     "models with uniques": _near(43),
-    "checks": _near(300),
+    # Every stock-moving line table checks conversion_factor > 0 (a zero
+    # factor would silently leave stock unchanged), and POS receipts check
+    # their cash part.
+    "checks": (_near(300)[0], round(300 * 1.15)),
     "relations": _near(153),
     "relations 'restrict'": _near(119),
     "relations 'cascade'": _near(34),
