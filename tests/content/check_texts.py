@@ -71,6 +71,7 @@ def run_texts(cat, templates):
                 problems += checks.check_encoding(relative, cat.read_bytes(relative), sql=False)
                 problems += checks.check_kelvo_text(cat, t, position)
     problems += checks.check_global_names(cat)
+    problems += checks.check_drop_warnings(cat, templates)
     return problems
 
 

@@ -85,7 +85,11 @@ def _near(target, share=0.10):
 BOUNDS = {
     "SQL texts": (87, 87),
     "kelvo texts": (120, 120),
-    "SQL bytes": _near(813488),
+    # Every header closes with a warning that re-running the text drops its
+    # tables and the foreign keys that refer to them (write_drop_warnings.py),
+    # about 43 kB over the catalog: the texts come to about 14% over the first
+    # aim, so the upper end leaves 20%.
+    "SQL bytes": (_near(813488)[0], round(813488 * 1.20)),
     "SQL lines": _near(15101),
     "longest SQL line": (0, 197),
     "kelvo bytes": _near(138643),
