@@ -4,7 +4,7 @@
     check_texts.py                      every check on the whole catalog
     check_texts.py quotation country    per-text checks of these templates only
     check_texts.py --only postgres      one check (manifest, texts, node,
-                                        postgres, figures, complete)
+                                        postgres, samples, figures, complete)
 
 The complete check holds the catalog as a whole: every text the manifest
 names exists and no other text does, and its size and count figures stay
@@ -25,10 +25,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import catalog_checks as checks  # noqa: E402
+import sample_rows  # noqa: E402
 from figures import figure_table, figures_out_of_bounds  # noqa: E402
 from postgres_server import Server, ServerError, find_binaries  # noqa: E402
 
-CHECKS = ["manifest", "texts", "node", "postgres", "figures", "complete"]
+CHECKS = ["manifest", "texts", "node", "postgres", "samples", "figures", "complete"]
 
 
 def selected_templates(cat, names):
@@ -152,6 +153,39 @@ def run_postgres(cat, templates):
     return problems
 
 
+def run_samples(cat, templates):
+    """The sample rows of every text loaded into the catalog's schema and held
+    to its constraints, and the totals the notes define recomputed."""
+    if cat.missing():
+        print("sample rows: not loaded while texts are missing (codes are resolved across the catalog)")
+        return []
+    names = [t["name"] for t in cat.templates]
+    try:
+        order = checks.application_order(cat, names)
+    except ValueError as e:
+        return [f"samples: {e}"]
+    bindir = find_binaries()
+    if bindir is None:
+        return ["samples: initdb, pg_ctl and psql not found under /usr/lib/postgresql/*/bin "
+                "(install the postgresql package)"]
+    try:
+        with Server(bindir) as server:
+            ok, _, err = server.psql("postgres", "CREATE DATABASE catalog")
+            if not ok:
+                return [f"samples: cannot create the database: {err}"]
+            for name in order:
+                t = cat.by_name[name]
+                ok, _, err = server.psql("catalog", file=cat.path(t["file"]))
+                if not ok:
+                    return [f"{t['file']}: PostgreSQL rejects it, so no sample rows are loaded: {err}"]
+            problems, report = sample_rows.check(cat, server, order, {t["name"] for t in templates},
+                                                 os.path.join(server.base, "samples.sql"))
+    except ServerError as e:
+        return [f"samples: {e}"]
+    print("\n".join(report))
+    return problems
+
+
 def compare_with_database(cat, server, order):
     """What the server built must be what the texts were read as."""
     problems = []
@@ -215,7 +249,7 @@ def main():
     parser.add_argument("--only", choices=CHECKS, help="run one check")
     parser.add_argument("--node", default=shutil.which("node") or shutil.which("nodejs"),
                         help="the Node.js program")
-    parser.add_argument("--skip-postgres", action="store_true", help="leave out the database check")
+    parser.add_argument("--skip-postgres", action="store_true", help="leave out the database checks (postgres, samples)")
     args = parser.parse_args()
 
     cat = checks.Catalog(os.path.abspath(args.root))
@@ -226,8 +260,8 @@ def main():
         wanted = [c for c in CHECKS if c not in ("complete", "figures")]
     else:
         wanted = list(CHECKS)
-    if args.skip_postgres and "postgres" in wanted and not args.only:
-        wanted.remove("postgres")
+    if args.skip_postgres and not args.only:
+        wanted = [c for c in wanted if c not in ("postgres", "samples")]
     if args.only not in ("complete", "figures"):
         report_pending(cat, templates)
 
@@ -241,6 +275,8 @@ def main():
             found = run_node(cat, templates, args.node)
         elif check == "postgres":
             found = run_postgres(cat, templates)
+        elif check == "samples":
+            found = run_samples(cat, templates)
         elif check == "figures":
             print(figure_table(cat))
             found = []
