@@ -411,12 +411,14 @@ class Samples:
             columns = [column_of(tb, c) for c in box.columns]
             stated = self._stated(t, tb, BOX_STATED.get((tb.name, box.number)), section,
                                   f"the values stated for box {box.number}")
-            given = set(columns) | set(stated)
+            named = self._named_in_heading(tb, box, set(columns) | set(stated))
+            given = set(columns) | set(stated) | set(named)
             # A later box of the same rows shows more columns; it is joined
             # to the rows above by a unique key that both show.
             key = next((k for k in keys if set(k) <= shown and set(k) <= given), None)
             for line, cells in box.rows:
-                values = dict(stated)
+                values = dict(named)
+                values.update(stated)
                 values.update(zip(columns, cells))
                 row = None
                 if key:
@@ -429,33 +431,32 @@ class Samples:
                         self.report(t, line, f"{tb.name}.{column} is {value!r} here but "
                                              f"{row.values[column]!r} in a box above", row)
                     row.values[column] = value
-                self._fill_from_heading(tb, box, row)
+                row.from_heading |= set(named)
             shown |= given
         for column, value in self._stated(t, tb, STATED.get(tb.name), section, "the values stated").items():
             for row in rows:
                 row.values.setdefault(column, value)
         return rows
 
-    def _fill_from_heading(self, tb, box, row):
-        """A foreign key that the box does not show but its heading names by
-        code ("(payroll_item, PYR-202605-0001)")."""
+    def _named_in_heading(self, tb, box, given):
+        """Foreign keys that the box does not show but its heading names by
+        code ("(payroll_item, PYR-202605-0001)"): {column: code}."""
         tokens = re.findall(r"[A-Z0-9][A-Za-z0-9./-]*[A-Za-z0-9]", box.heading)
+        named = {}
         for _, column, target, _, _, _ in tb.fks:
-            if column in row.values:
-                continue
-            for token in tokens:
-                if self.lookup(target, token):
-                    row.values[column] = token
-                    row.from_heading.add(column)
-                    break
+            if column not in given:
+                code = next((token for token in tokens if self.lookup(target, token)), None)
+                if code:
+                    named[column] = code
+        return named
 
     # -- codes
 
     def code_columns(self, table):
-        """The columns whose value names a row: its one-column unique keys,
-        the master code and the document number."""
+        """The columns whose value names a row: its one-column unique keys
+        that are not foreign keys, the master code and the document number."""
         tb = self.table(table)
-        columns = list(tb.single_uniques()) if tb else []
+        columns = [c for c in tb.single_uniques() if c not in tb.fk_columns()] if tb else []
         plan = self.cat.plan
         for extra in (plan.MASTER_CODES.get(table), (plan.DOCUMENTS.get(table) or (None, None))[1]):
             if extra and extra not in columns:
@@ -586,7 +587,7 @@ def insert_rows(samples, server, path):
     script = ["\\set ON_ERROR_STOP 0"]
     at, refused = {}, set()
     for tb in samples.tables:
-        for number, row in enumerate(samples.rows[tb.name], 1):
+        for number, row in _reference_order(samples, tb):
             values = samples.insert_values(row, number)
             if values is None:
                 refused.add(row.pk)
@@ -618,6 +619,31 @@ def insert_rows(samples, server, path):
                                                    f"the row: {errors[n]}", row)
         refused.add(row.pk)
     return total - len(refused), total, following
+
+
+def _reference_order(samples, tb):
+    """(number, row) of a table, a row that another row of the same table
+    refers to (a reversed journal, a parent account) first."""
+    rows = list(enumerate(samples.rows[tb.name], 1))
+    own = [fk[1] for fk in tb.fks if fk[2] == tb.name]
+    if not own:
+        return rows
+    by_pk = {row.pk: (n, row) for n, row in rows}
+    out, placed = [], set()
+
+    def place(n, row, path):
+        if row.pk in placed or row.pk in path:
+            return
+        for column in own:
+            parent = by_pk.get(samples.ids.get((id(row), column)))
+            if parent:
+                place(*parent, path | {row.pk})
+        placed.add(row.pk)
+        out.append((n, row))
+
+    for n, row in rows:
+        place(n, row, set())
+    return out
 
 
 def _used(text):
