@@ -4,7 +4,8 @@
     check_texts.py                      every check on the whole catalog
     check_texts.py quotation country    per-text checks of these templates only
     check_texts.py --only postgres      one check (manifest, texts, node,
-                                        postgres, samples, figures, complete)
+                                        postgres, samples, figures, guide,
+                                        complete)
 
 The complete check holds the catalog as a whole: every text the manifest
 names exists and no other text does, and its size and count figures stay
@@ -29,7 +30,7 @@ import sample_rows  # noqa: E402
 from figures import figure_table, figures_out_of_bounds  # noqa: E402
 from postgres_server import Server, ServerError, find_binaries  # noqa: E402
 
-CHECKS = ["manifest", "texts", "node", "postgres", "samples", "figures", "complete"]
+CHECKS = ["manifest", "texts", "node", "postgres", "samples", "figures", "guide", "complete"]
 
 
 def selected_templates(cat, names):
@@ -227,6 +228,19 @@ def compare_with_database(cat, server, order):
     return problems
 
 
+def run_guide(cat):
+    """The generated parts of the authoring guide describe the catalog as it is."""
+    if cat.missing():
+        print("guide: not compared while texts are missing")
+        return []
+    tool = checks.load_tool(cat.root, "print_guide_tables")
+    with open(os.path.join(cat.root, tool.GUIDE), encoding="utf-8") as f:
+        text = f.read()
+    problems = tool.stale_parts(cat, text)
+    print(f"generated parts of {tool.GUIDE} compared: {len(tool.generated_parts(cat))}")
+    return problems
+
+
 def run_complete(cat):
     missing = cat.missing()
     extra = cat.unnamed_texts()
@@ -257,12 +271,12 @@ def main():
     if args.only:
         wanted = [args.only]
     elif args.templates:
-        wanted = [c for c in CHECKS if c not in ("complete", "figures")]
+        wanted = [c for c in CHECKS if c not in ("complete", "figures", "guide")]
     else:
         wanted = list(CHECKS)
     if args.skip_postgres and not args.only:
         wanted = [c for c in wanted if c not in ("postgres", "samples")]
-    if args.only not in ("complete", "figures"):
+    if args.only not in ("complete", "figures", "guide"):
         report_pending(cat, templates)
 
     problems = []
@@ -280,6 +294,8 @@ def main():
         elif check == "figures":
             print(figure_table(cat))
             found = []
+        elif check == "guide":
+            found = run_guide(cat)
         else:
             found = run_complete(cat)
         problems += found
