@@ -1,19 +1,20 @@
 """The sample rows of the SQL texts, loaded into the catalog's schema.
 
 Every box table in a sample-data section whose column headings are columns
-of one of the text's tables is read as rows of that table; boxes of other
-headings (a conversion, a stock card, an old-and-new comparison) illustrate
-a note and are left alone. Headings name columns by their SQL name, and a
-foreign-key column by its name without "_id", holding the code of the row it
-refers to. Boxes of one table that share a unique key (the same rows, more
-columns) are joined by that key.
+of one of the text's tables is read as rows of that table. Headings name
+columns by their SQL name, and a foreign-key column by its name without
+"_id", holding the code of the row it refers to; boxes of one table that
+share a unique key (the same rows, more columns) are joined by that key.
+Boxes under a prose line whose headings are not columns (a unit conversion,
+a migration mapping) illustrate a note and are left alone.
 
 The rows are inserted, in foreign-key order across the whole catalog, into a
 database built from the texts, so PostgreSQL holds them to every NOT NULL,
 CHECK, UNIQUE and FOREIGN KEY constraint and to every column type and length.
 A code that names no sample row of its table, in this text or in the text of
-that table, is a fault of the samples. Then the totals that the notes define
-are recomputed from the rows (RULES below) and compared with the figures the
+that table, is a fault of the samples, in a foreign key or in a column that
+holds a code without one (CODE_LINKS). Then the totals that the notes define
+are recomputed from the rows (RULES) and compared with the figures the
 samples show.
 
 What a text leaves out is filled as FILLERS says and as the data tables below
@@ -221,6 +222,7 @@ FILLERS = {
     "JSONB": "{}", "UUID": "a UUID made from the column",
 }
 EMPTY = "(kosong)"
+DOCUMENT_NUMBER = re.compile(r"^([A-Z]+)-\d{6}-\d{4}$")
 NAMESPACE = uuid.UUID("6f1c52d4-3f0e-4c55-9a43-0d6a0a8f1e2b")
 
 
@@ -348,6 +350,7 @@ class Samples:
         self.problems = []                        # (template name, message)
         self.ids = {}                             # (id(row), column) -> primary key it refers to
         self.filled = collections.defaultdict(dict)
+        self.unlisted = []                        # document numbers no sample lists
         for name in order:
             t = cat.by_name[name]
             doc = cat.sql(t)
@@ -483,9 +486,13 @@ class Samples:
         return found[0] if len(found) == 1 else None
 
     def _name_rows(self, tb):
+        """Each row's label in messages: its code, else its composite key."""
+        composite = tb.composite_unique()
         for n, row in enumerate(self.rows[tb.name], 1):
+            key = [row.values.get(c) for c in composite[1]] if composite else [None]
             row.label = self.item_code(row) or next(
-                (row.values[c] for c in self.code_columns(tb.name) if row.values.get(c)), f"row {n}")
+                (row.values[c] for c in self.code_columns(tb.name) if row.values.get(c)),
+                " / ".join(key) if None not in key else f"row {n}")
             row.pk = str(uuid.uuid5(NAMESPACE, f"{tb.name}/{n}/{row.label}"))
 
     def _resolve(self):
@@ -520,6 +527,24 @@ class Samples:
                     if code is not None and target in self.rows and self.lookup(target, code) is None:
                         self.report(row.template, row.line, f"{tb.name} {row.label}: {column} {code}: no "
                                                             f"sample row of {target} has this code", row)
+                self._check_document_numbers(tb, row)
+
+    def _check_document_numbers(self, tb, row):
+        """Document numbers that a row quotes outside a foreign key (a source
+        document, a reference, a journal) and that no sample of their kind
+        lists. A sample may quote a document it does not show, so these are
+        listed in the output, not failed; a quote that the samples' story
+        rests on belongs among the samples of its kind."""
+        kinds = {prefix: table for table, (prefix, number, _) in self.cat.plan.DOCUMENTS.items()
+                 if prefix and number}
+        for column, value in row.values.items():
+            m = DOCUMENT_NUMBER.match(value or "")
+            if not m or column in tb.fk_columns() or kinds.get(m.group(1)) not in self.rows:
+                continue
+            target = kinds[m.group(1)]
+            if self.lookup(target, value) is None:
+                self.unlisted.append(f"{row.template['file']}:{row.line}: {tb.name} {row.label}: "
+                                     f"{column} {value}")
 
     # -- what is inserted
 
@@ -743,6 +768,9 @@ def check(cat, server, order, selected, scratch):
         report.append(f"  not rows of a table (a note's illustration): {t['file']}:{line} "
                       f"({', '.join(columns)})")
     report.append("texts left out: " + ", ".join(f"{n} ({why})" for n, why in LEFT_OUT.items()))
+    if samples.unlisted:
+        report.append("document numbers quoted that no sample of their kind lists (not failed):")
+        report += ["  " + line for line in samples.unlisted]
     found = list(samples.problems)
     report.append("totals recomputed (RULES):")
     for rule in RULES:
