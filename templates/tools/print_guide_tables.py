@@ -153,7 +153,9 @@ def tables_table(cat):
 
 
 def example_text(cat, relative):
-    return ["    " + line if line else "" for line in cat.read_bytes(relative).decode("utf-8").split("\n")[:-1]]
+    """A shipped text as an indented block of the guide."""
+    lines = cat.read_bytes(relative).decode("utf-8").split("\n")[:-1]
+    return ["    " + line if line else "" for line in lines]
 
 
 def generated_parts(cat):

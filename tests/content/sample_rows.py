@@ -628,7 +628,7 @@ def insert_rows(samples, server, path):
         if m:
             current = int(m.group(1))
             errors[current] = m.group(2)
-        elif current in errors and line.startswith("DETAIL:  ") and not line.startswith("DETAIL:  Failing row"):
+        elif current in errors and line.startswith("DETAIL:  ") and "Failing row" not in line:
             errors[current] += " (" + line[9:] + ")"
     total = sum(len(rows) for rows in samples.rows.values())
     following = 0
@@ -676,6 +676,7 @@ def _used(text):
 
 
 def _expand_items(text, item, key):
+    """ITEMS(<aggregate>) as a subquery over the item rows of r."""
     out = ""
     while "ITEMS(" in text:
         start = text.index("ITEMS(")
@@ -685,7 +686,8 @@ def _expand_items(text, item, key):
             if depth == 0:
                 break
             k += 1
-        out += text[:start] + f"(SELECT COALESCE({text[start + 6:k]}, 0) FROM {item} i WHERE i.{key} = r.{key})"
+        out += (text[:start] + f"(SELECT COALESCE({text[start + 6:k]}, 0) FROM {item} i "
+                f"WHERE i.{key} = r.{key})")
         text = text[k + 1:]
     return out + text
 
