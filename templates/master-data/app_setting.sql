@@ -6,6 +6,12 @@
 -- Updated: 2026-05-20
 -- Description: Pengaturan bisnis aplikasi berbentuk key-value per modul, yang
 --              diubah admin lewat layar pengaturan tanpa deploy ulang.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel app_setting dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              app_setting: di katalog ini tidak ada, tetapi tabel Anda
+--              sendiri bisa saja. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

@@ -7,6 +7,13 @@
 -- Description: Master aset tetap: identitas dan lokasi aset, departemen
 --              pemakai, nilai perolehan, nilai sisa, masa manfaat, metode
 --              penyusutan, akun aset, kondisi dan tanggal pelepasan.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel asset dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              asset: di katalog ini 3 foreign key, di tabel asset_assignment,
+--              asset_maintenance, asset_depreciation. Skrip ini tidak
+--              membuatnya kembali. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

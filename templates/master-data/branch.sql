@@ -7,6 +7,13 @@
 -- Description: Master cabang atau lokasi operasional per perusahaan: kantor
 --              pusat, cabang penjualan, outlet dan pabrik, dengan NITKU dan
 --              alamat.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel branch dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              branch: di katalog ini 2 foreign key, di tabel warehouse,
+--              pos_session. Skrip ini tidak membuatnya kembali. Di database
+--              berisi data, jangan jalankan ulang skrip ini; ubah tabel dengan
+--              ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

@@ -7,6 +7,14 @@
 -- Description: Bagan akun (Chart of Accounts) berjenjang untuk buku besar:
 --              kode akun, tipe akun, saldo normal, akun induk, level dan
 --              penanda akun header yang tidak bisa diposting.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel chart_of_accounts dan
+--              diam-diam menghapus foreign key (dan view) tabel lain yang
+--              merujuk ke chart_of_accounts: di katalog ini 4 foreign key, di
+--              tabel journal_entry_item, expense_claim_item,
+--              bank_reconciliation, petty_cash_item. Skrip ini tidak
+--              membuatnya kembali. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

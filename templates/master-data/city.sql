@@ -7,6 +7,12 @@
 -- Description: Master kota dan kabupaten (wilayah tingkat II) per provinsi
 --              dengan kode wilayah Kemendagri empat digit dan zona waktu
 --              (WIB, WITA, WIT).
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel city dan diam-diam menghapus
+--              foreign key (dan view) tabel lain yang merujuk ke city: di
+--              katalog ini tidak ada, tetapi tabel Anda sendiri bisa saja. Di
+--              database berisi data, jangan jalankan ulang skrip ini; ubah
+--              tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

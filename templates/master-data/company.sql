@@ -7,6 +7,12 @@
 -- Description: Master perusahaan (legal entity) untuk aplikasi multi-company:
 --              identitas hukum dan pajak (NPWP, NIB, status PKP), alamat
 --              kantor terdaftar, kontak dan mata uang pembukuan.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel company dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              company: di katalog ini 1 foreign key, di tabel branch. Skrip
+--              ini tidak membuatnya kembali. Di database berisi data, jangan
+--              jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

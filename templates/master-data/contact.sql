@@ -7,6 +7,12 @@
 -- Description: Kontak person (PIC) milik customer atau supplier: nama,
 --              jabatan, peran (purchasing, finance, teknis), telepon, email dan
 --              penanda kontak utama.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel contact dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              contact: di katalog ini tidak ada, tetapi tabel Anda sendiri
+--              bisa saja. Di database berisi data, jangan jalankan ulang skrip
+--              ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

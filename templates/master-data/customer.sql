@@ -7,6 +7,16 @@
 -- Description: Master customer perorangan dan perusahaan: identitas pajak
 --              (NPWP, status PKP), alamat, kelompok harga, limit kredit,
 --              termin pembayaran, mata uang dan sales penanggung jawab.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel customer dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              customer: di katalog ini 13 foreign key, di tabel quotation,
+--              sales_order, sales_invoice, cash_receipt, pos_transaction,
+--              reservation, booking_schedule, appointment, project,
+--              voucher_issuance, customer_complaint, service_ticket,
+--              customer_feedback. Skrip ini tidak membuatnya kembali. Di
+--              database berisi data, jangan jalankan ulang skrip ini; ubah
+--              tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

@@ -7,6 +7,13 @@
 -- Description: Master metode pembayaran (tunai, transfer bank, kartu debit,
 --              kartu kredit, QRIS, e-wallet) dengan akun kas/bank tujuan, biaya
 --              MDR dan lama settlement.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel payment_method dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              payment_method: di katalog ini 3 foreign key, di tabel
+--              cash_receipt, cash_payment, pos_transaction. Skrip ini tidak
+--              membuatnya kembali. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

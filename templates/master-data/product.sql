@@ -7,6 +7,19 @@
 -- Description: Master produk/SKU untuk penjualan, pembelian, stok dan
 --              produksi: kategori, merek, satuan dasar, jenis produk, harga
 --              pokok, harga jual, kode pajak, barcode dan stok minimum.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel product dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              product: di katalog ini 19 foreign key, di tabel
+--              quotation_item, sales_order_item, delivery_order_item,
+--              sales_invoice_item, sales_return_item, purchase_order_item,
+--              goods_receipt_item, purchase_invoice_item,
+--              purchase_return_item, stock_inbound_item, stock_outbound_item,
+--              stock_transfer_item, stock_adjustment_item, bill_of_materials,
+--              bom_item, production_order_item, quality_check,
+--              pos_transaction_item, promo_campaign_item. Skrip ini tidak
+--              membuatnya kembali. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

@@ -7,6 +7,14 @@
 -- Description: Master supplier/vendor barang dan jasa: identitas pajak (NPWP,
 --              status PKP), alamat, negara, mata uang, termin pembayaran, lead
 --              time dan rekening bank tujuan pembayaran.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel supplier dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              supplier: di katalog ini 4 foreign key, di tabel
+--              purchase_order, purchase_invoice, cash_payment,
+--              asset_maintenance. Skrip ini tidak membuatnya kembali. Di
+--              database berisi data, jangan jalankan ulang skrip ini; ubah
+--              tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

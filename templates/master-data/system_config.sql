@@ -7,6 +7,12 @@
 -- Description: Konfigurasi teknis sistem per environment server (development,
 --              staging, production): URL, SMTP, batas sesi, dengan penanda
 --              untuk nilai rahasia yang hanya disimpan sebagai rujukan.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel system_config dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              system_config: di katalog ini tidak ada, tetapi tabel Anda
+--              sendiri bisa saja. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

@@ -7,6 +7,12 @@
 -- Description: Master pajak (PPN, PPh 21, PPh 23, PPh Final) dengan tarif,
 --              DPP nilai lain, cara hitung (eksklusif, inklusif, dipotong),
 --              akun PPN/PPh dan tanggal mulai berlaku.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel tax dan diam-diam menghapus
+--              foreign key (dan view) tabel lain yang merujuk ke tax: di
+--              katalog ini tidak ada, tetapi tabel Anda sendiri bisa saja. Di
+--              database berisi data, jangan jalankan ulang skrip ini; ubah
+--              tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

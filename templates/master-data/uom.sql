@@ -7,6 +7,18 @@
 -- Description: Master satuan ukur (Unit of Measure) untuk produk, stok dan
 --              transaksi: PCS, BOX, KG, LTR, dengan jenis satuan dan jumlah
 --              desimal yang boleh dipakai pada qty.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel uom dan diam-diam menghapus
+--              foreign key (dan view) tabel lain yang merujuk ke uom: di
+--              katalog ini 17 foreign key, di tabel product, quotation_item,
+--              sales_order_item, delivery_order_item, sales_invoice_item,
+--              sales_return_item, purchase_order_item, goods_receipt_item,
+--              purchase_invoice_item, purchase_return_item,
+--              stock_inbound_item, stock_outbound_item, stock_transfer_item,
+--              stock_adjustment_item, bom_item, production_order_item,
+--              pos_transaction_item. Skrip ini tidak membuatnya kembali. Di
+--              database berisi data, jangan jalankan ulang skrip ini; ubah
+--              tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

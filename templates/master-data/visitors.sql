@@ -7,6 +7,12 @@
 -- Description: Master data pengunjung kantor atau instansi: identitas (KTP,
 --              SIM, paspor), kontak, asal instansi dan status daftar hitam,
 --              dipakai ulang oleh buku tamu pada setiap kunjungan.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel visitors dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              visitors: di katalog ini 1 foreign key, di tabel guest_book.
+--              Skrip ini tidak membuatnya kembali. Di database berisi data,
+--              jangan jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

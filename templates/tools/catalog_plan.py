@@ -3,8 +3,9 @@
 references, domains, description and size targets.
 
 templates.json is generated from this file (write_manifest.py), and the
-per-template tables of the authoring guide (README.md) are printed from it
-(print_guide_tables.py), so the manifest and the guide cannot drift apart.
+content checks hold every text to its foreign keys, composite keys, numbers
+and statuses; the guide's tables (print_guide_tables.py) are measured from
+the texts, so the manifest, the texts and the guide cannot drift apart.
 """
 
 DOMAINS = [

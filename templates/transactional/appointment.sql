@@ -7,6 +7,12 @@
 -- Description: Janji temu customer dengan staf, dokter atau terapis: waktu dan
 --              durasi, layanan, ruang, kanal pemesanan, pengingat, serta
 --              pembatalan dan ketidakhadiran (no-show).
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel appointment dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              appointment: di katalog ini tidak ada, tetapi tabel Anda
+--              sendiri bisa saja. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

@@ -8,6 +8,12 @@
 --              header berisi dokumen yang diajukan, nilainya, jumlah level dan
 --              level yang sedang berjalan; item berisi satu langkah per level
 --              dengan approver, batas waktu, keputusan dan komentarnya.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel approval_request dan
+--              approval_step dan diam-diam menghapus foreign key (dan view)
+--              tabel lain yang merujuk ke keduanya: di katalog ini tidak ada,
+--              tetapi tabel Anda sendiri bisa saja. Di database berisi data,
+--              jangan jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

@@ -7,6 +7,12 @@
 -- Description: Jadwal penyusutan aset tetap per periode fiskal: nilai buku
 --              awal, beban penyusutan, akumulasi penyusutan dan nilai buku
 --              akhir, beserta akun jurnal dan nomor jurnal saat diposting.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel asset_depreciation dan
+--              diam-diam menghapus foreign key (dan view) tabel lain yang
+--              merujuk ke asset_depreciation: di katalog ini tidak ada, tetapi
+--              tabel Anda sendiri bisa saja. Di database berisi data, jangan
+--              jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

@@ -7,6 +7,12 @@
 -- Description: Absensi harian karyawan: satu baris per karyawan per tanggal
 --              berisi shift, jam masuk dan pulang, keterlambatan, jam kerja,
 --              lembur dan status kehadiran.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel attendance dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              attendance: di katalog ini tidak ada, tetapi tabel Anda sendiri
+--              bisa saja. Di database berisi data, jangan jalankan ulang skrip
+--              ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

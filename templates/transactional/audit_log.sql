@@ -7,6 +7,12 @@
 -- Description: Jejak audit (audit trail) setiap insert, update dan delete pada
 --              tabel bisnis, lengkap dengan nilai lama dan nilai baru dalam
 --              JSONB, siapa yang mengubah, kapan dan dari alamat IP mana.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel audit_log dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              audit_log: di katalog ini tidak ada, tetapi tabel Anda sendiri
+--              bisa saja. Di database berisi data, jangan jalankan ulang skrip
+--              ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

@@ -8,6 +8,13 @@
 --              besar per tanggal statement: header berisi saldo bank, saldo
 --              buku dan saldo setelah penyesuaian; item berisi baris mutasi
 --              yang dicocokkan atau menjadi pos rekonsiliasi.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel bank_reconciliation dan
+--              bank_reconciliation_item dan diam-diam menghapus foreign key
+--              (dan view) tabel lain yang merujuk ke keduanya: di katalog ini
+--              tidak ada, tetapi tabel Anda sendiri bisa saja. Di database
+--              berisi data, jangan jalankan ulang skrip ini; ubah tabel dengan
+--              ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

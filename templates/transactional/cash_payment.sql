@@ -8,6 +8,13 @@
 --              supplier, metode pembayaran, akun kas/bank sumber, persetujuan
 --              dan total; item berisi alokasi pembayaran ke faktur pembelian
 --              atau ke akun beban beserta PPh yang dipotong.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel cash_payment dan
+--              cash_payment_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini tidak
+--              ada, tetapi tabel Anda sendiri bisa saja. Di database berisi
+--              data, jangan jalankan ulang skrip ini; ubah tabel dengan ALTER
+--              TABLE.
 -- Schema: public
 -- ============================================================================
 --

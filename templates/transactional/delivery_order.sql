@@ -9,6 +9,13 @@
 --              penerima, cara kirim, kendaraan atau kurir dan waktu
 --              kirim/terima; item berisi produk, qty dan batch per baris sales
 --              order.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel delivery_order dan
+--              delivery_order_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini tidak
+--              ada, tetapi tabel Anda sendiri bisa saja. Di database berisi
+--              data, jangan jalankan ulang skrip ini; ubah tabel dengan ALTER
+--              TABLE.
 -- Schema: public
 -- ============================================================================
 --

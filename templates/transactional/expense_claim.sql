@@ -8,6 +8,13 @@
 --              karyawan, keperluan, total klaim, nilai disetujui dan nomor
 --              pembayaran; item berisi biaya per nota dengan kategori dan akun
 --              beban.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel expense_claim dan
+--              expense_claim_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini tidak
+--              ada, tetapi tabel Anda sendiri bisa saja. Di database berisi
+--              data, jangan jalankan ulang skrip ini; ubah tabel dengan ALTER
+--              TABLE.
 -- Schema: public
 -- ============================================================================
 --

@@ -9,6 +9,13 @@
 --              surat jalan supplier, petugas penerima dan waktu posting; item
 --              berisi qty diterima, qty ditolak, harga pokok dan batch per
 --              baris PO.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel goods_receipt dan
+--              goods_receipt_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini 1
+--              foreign key, di tabel purchase_return. Skrip ini tidak
+--              membuatnya kembali. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

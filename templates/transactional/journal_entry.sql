@@ -8,6 +8,13 @@
 --              sumber dokumen dan total debit/kredit; item berisi baris debit
 --              atau kredit per akun dengan cost center. Jurnal hanya bisa
 --              di-posting bila seimbang.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel journal_entry dan
+--              journal_entry_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini tidak
+--              ada, tetapi tabel Anda sendiri bisa saja. Di database berisi
+--              data, jangan jalankan ulang skrip ini; ubah tabel dengan ALTER
+--              TABLE.
 -- Schema: public
 -- ============================================================================
 --

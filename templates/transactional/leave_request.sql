@@ -7,6 +7,12 @@
 -- Description: Pengajuan cuti karyawan (cuti tahunan, sakit, melahirkan,
 --              menikah, duka, tanpa upah) dengan periode, jumlah hari kerja,
 --              alasan dan persetujuan atasan.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel leave_request dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              leave_request: di katalog ini tidak ada, tetapi tabel Anda
+--              sendiri bisa saja. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

@@ -8,6 +8,12 @@
 --              bayar dan total; item per karyawan berisi gaji pokok,
 --              tunjangan, lembur, iuran BPJS bagian karyawan dan perusahaan,
 --              dasar dan tarif PPh 21, gaji bersih dan rekening tujuan.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel payroll dan payroll_item dan
+--              diam-diam menghapus foreign key (dan view) tabel lain yang
+--              merujuk ke keduanya: di katalog ini tidak ada, tetapi tabel
+--              Anda sendiri bisa saja. Di database berisi data, jangan
+--              jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

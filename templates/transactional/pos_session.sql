@@ -7,6 +7,13 @@
 -- Description: Sesi kasir POS per shift dan per terminal: modal awal (opening
 --              cash), total penjualan, kas yang seharusnya ada, hasil hitung
 --              fisik saat tutup shift dan selisih kas (variance).
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel pos_session dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              pos_session: di katalog ini 2 foreign key, di tabel
+--              pos_transaction, cash_drawer_movement. Skrip ini tidak
+--              membuatnya kembali. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

@@ -9,6 +9,13 @@
 --              diterima (bagian tunainya tersendiri) dan kembalian; item
 --              berisi produk, qty, konversi satuan, harga, diskon dan PPN per
 --              baris.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel pos_transaction dan
+--              pos_transaction_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini tidak
+--              ada, tetapi tabel Anda sendiri bisa saja. Di database berisi
+--              data, jangan jalankan ulang skrip ini; ubah tabel dengan ALTER
+--              TABLE.
 -- Schema: public
 -- ============================================================================
 --

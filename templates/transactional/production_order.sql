@@ -8,6 +8,13 @@
 --              dipakai, gudang hasil, jadwal rencana dan realisasi serta qty
 --              rencana, hasil baik dan reject; item berisi kebutuhan bahan dari
 --              BOM dan jumlah yang sudah dikeluarkan.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel production_order dan
+--              production_order_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini 2
+--              foreign key, di tabel work_order, quality_check. Skrip ini
+--              tidak membuatnya kembali. Di database berisi data, jangan
+--              jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

@@ -8,6 +8,13 @@
 --              konsultasi): header berisi customer, manajer proyek, jadwal,
 --              jenis penagihan, nilai kontrak, anggaran, biaya aktual dan
 --              progres; milestone berisi tahapan, bobot dan termin tagihan.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel project dan
+--              project_milestone dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini 2
+--              foreign key, di tabel task, timesheet_item. Skrip ini tidak
+--              membuatnya kembali. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

@@ -9,6 +9,13 @@
 --              dan jatuh tempo, PO asal, mata uang, total, nilai terbayar dan
 --              debit note; item berisi produk, qty, harga, diskon, kode pajak,
 --              DPP dan PPN masukan per baris.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel purchase_invoice dan
+--              purchase_invoice_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini 1
+--              foreign key, di tabel cash_payment_item. Skrip ini tidak
+--              membuatnya kembali. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

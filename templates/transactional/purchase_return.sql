@@ -9,6 +9,13 @@
 --              berisi penerimaan asal, gudang, alasan, cara penyelesaian
 --              (debit note, refund atau barang pengganti) dan nilai retur;
 --              item berisi produk, qty, harga beli dan batch.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel purchase_return dan
+--              purchase_return_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini tidak
+--              ada, tetapi tabel Anda sendiri bisa saja. Di database berisi
+--              data, jangan jalankan ulang skrip ini; ubah tabel dengan ALTER
+--              TABLE.
 -- Schema: public
 -- ============================================================================
 --

@@ -9,6 +9,14 @@
 --              tanggal dan jatuh tempo, sales order asal, mata uang, total,
 --              nilai terbayar dan nilai retur; item berisi produk, qty, harga,
 --              diskon, kode pajak, DPP dan PPN keluaran per baris.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel sales_invoice dan
+--              sales_invoice_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini 3
+--              foreign key, di tabel sales_return, cash_receipt_item,
+--              customer_complaint. Skrip ini tidak membuatnya kembali. Di
+--              database berisi data, jangan jalankan ulang skrip ini; ubah
+--              tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

@@ -9,6 +9,13 @@
 --              (credit note, refund atau barang pengganti) dan nilai retur;
 --              item berisi produk, qty, harga neto dan kondisi barang yang
 --              kembali.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel sales_return dan
+--              sales_return_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini tidak
+--              ada, tetapi tabel Anda sendiri bisa saja. Di database berisi
+--              data, jangan jalankan ulang skrip ini; ubah tabel dengan ALTER
+--              TABLE.
 -- Schema: public
 -- ============================================================================
 --

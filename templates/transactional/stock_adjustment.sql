@@ -9,6 +9,13 @@
 --              gudang, jenis penyesuaian, akun selisih, nilai total dan
 --              persetujuan; item berisi qty sistem, qty fisik, selisih qty dan
 --              nilai selisih per produk.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel stock_adjustment dan
+--              stock_adjustment_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini tidak
+--              ada, tetapi tabel Anda sendiri bisa saja. Di database berisi
+--              data, jangan jalankan ulang skrip ini; ubah tabel dengan ALTER
+--              TABLE.
 -- Schema: public
 -- ============================================================================
 --

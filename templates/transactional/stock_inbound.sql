@@ -9,6 +9,13 @@
 --              pengembalian internal; header berisi gudang, jenis masuk,
 --              referensi dan asal barang; item berisi produk, qty, harga
 --              pokok, batch dan tanggal kedaluwarsa.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel stock_inbound dan
+--              stock_inbound_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini tidak
+--              ada, tetapi tabel Anda sendiri bisa saja. Di database berisi
+--              data, jangan jalankan ulang skrip ini; ubah tabel dengan ALTER
+--              TABLE.
 -- Schema: public
 -- ============================================================================
 --

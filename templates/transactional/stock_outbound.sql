@@ -8,6 +8,13 @@
 --              pemakaian internal, sampel ke calon customer, pemusnahan, titip
 --              jual dan donasi; header berisi gudang, jenis keluar, referensi
 --              dan penerima; item berisi produk, qty, harga pokok dan batch.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel stock_outbound dan
+--              stock_outbound_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini tidak
+--              ada, tetapi tabel Anda sendiri bisa saja. Di database berisi
+--              data, jangan jalankan ulang skrip ini; ubah tabel dengan ALTER
+--              TABLE.
 -- Schema: public
 -- ============================================================================
 --

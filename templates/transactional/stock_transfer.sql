@@ -8,6 +8,13 @@
 --              kirim dan terima: header berisi gudang asal dan tujuan,
 --              kendaraan, waktu kirim, waktu terima dan penerima; item berisi
 --              produk, qty dikirim, qty diterima dan batch.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel stock_transfer dan
+--              stock_transfer_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini tidak
+--              ada, tetapi tabel Anda sendiri bisa saja. Di database berisi
+--              data, jangan jalankan ulang skrip ini; ubah tabel dengan ALTER
+--              TABLE.
 -- Schema: public
 -- ============================================================================
 --
