@@ -154,7 +154,9 @@ CREATE INDEX idx_tax_effective_date ON tax(effective_date);
 --    per baris seperti tercetak di faktur pajak; dokumen sebelum faktur
 --    (quotation, sales_order, purchase_order) dan struk kasir boleh memakai
 --    tarif efektif 11.00 karena nilai PPN-nya sama, kecuali selisih
---    pembulatan.
+--    pembulatan. Baris struk kasir tetap menyimpan kode pajaknya (PPN12) di
+--    samping tarif efektif itu, agar laporan PPN per kode mencakup penjualan
+--    kasir.
 -- 4. PPh 21 tidak dihitung dari kolom rate: tarif efektif rata-rata (TER)
 --    bergantung pada status PTKP dan penghasilan bruto, dihitung modul payroll
 --    dari tabel TER tersendiri.

@@ -191,9 +191,11 @@ CREATE INDEX idx_pos_transaction_item_uom ON pos_transaction_item(uom_id);
 --   discount_amount   : potongan nominal untuk baris ini (promo item, harga
 --                       coret)
 --   tax_code          : kode pajak dari master tax, disalin dari
---                       product.tax_code saat scan (PPN11); kosong untuk
+--                       product.tax_code saat scan (PPN12); kosong untuk
 --                       barang yang tidak dikenai PPN
---   tax_percent       : tarif yang dibekukan saat scan (11.00)
+--   tax_percent       : tarif efektif atas harga yang dibekukan saat scan:
+--                       11.00 untuk PPN12 (12% atas DPP 11/12, lihat catatan
+--                       3 template tax)
 --   tax_amount        : PPN baris = (line_total - bagian discount_amount
 --                       header) x tax_percent / 100
 --   line_total        : quantity x unit_price - discount_amount
@@ -248,8 +250,9 @@ CREATE INDEX idx_pos_transaction_item_uom ON pos_transaction_item(uom_id);
 -- | POS-202605-0007 |       1 | SKU-ATK-0002 |     1.00 | BOX |           12.0000 |  110000.00 |            0.00 |       11.00 |   12100.00 |  110000.00 |
 -- +-----------------+---------+--------------+----------+-----+-------------------+------------+-----------------+-------------+------------+------------+
 --
--- Semua baris memakai tax_code PPN11. Pulpen POS-202605-0007 dijual per BOX:
--- stok berkurang 1.00 x 12.0000 = 12 PCS saat struk completed.
+-- Semua baris memakai tax_code PPN12 dengan tax_percent 11.00. Pulpen
+-- POS-202605-0007 dijual per BOX: stok berkurang 1.00 x 12.0000 = 12 PCS saat
+-- struk completed.
 --
 -- Perhitungan POS-202605-0002: 185000.00 + (225000.00 - 25000.00) = 385000.00;
 -- PPN baris 20350.00 + 22000.00 = 42350.00; total_amount = 427350.00, dibayar
@@ -273,9 +276,10 @@ CREATE INDEX idx_pos_transaction_item_uom ON pos_transaction_item(uom_id);
 -- 2. Saat status menjadi completed, aplikasi dalam satu transaksi database:
 --    mengurangi stok produk di gudang cabang, memperbarui total_sales dan
 --    expected_cash di pos_session, dan menandai struk siap dicetak.
--- 3. Harga di contoh belum termasuk PPN (PPN ditambahkan di atas DPP), sama
---    seperti dokumen penjualan lain. Toko yang memasang harga termasuk PPN
---    menghitung DPP = harga / 1.11 dan PPN = harga - DPP.
+-- 3. Harga di contoh belum termasuk PPN (PPN ditambahkan di atas harga jual),
+--    sama seperti dokumen penjualan lain. Toko yang memasang harga termasuk
+--    PPN memakai kode PPN12-INC: harga jual = harga / 1.11 dan PPN = harga -
+--    harga jual (contoh di template tax).
 -- 4. Aturan paid_amount >= total_amount, change_amount = paid_amount -
 --    total_amount, cash_amount <= paid_amount dan change_amount <= cash_amount
 --    melibatkan dua kolom atau lebih sehingga tidak ditulis sebagai CHECK;
