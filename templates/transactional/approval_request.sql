@@ -228,18 +228,18 @@ CREATE INDEX idx_approval_step_role_department ON approval_step(approver_role, a
 --
 -- Tabel referensi contoh data (approval_step):
 --
--- +------------------+----------+---------------+---------------------+-------------------+----------+------------------+------------------+-----------------------------------+
--- | approval_request | level_no | approver_role | approver_department | approver_employee | status   | due_at           | acted_at         | comments                          |
--- +------------------+----------+---------------+---------------------+-------------------+----------+------------------+------------------+-----------------------------------+
--- | APR-202605-0001  |        1 | Manager       | DEPT-SLS            | EMP-0001          | approved | 2026-05-06 09:00 | 2026-05-04 10:30 | Sesuai rencana stok Mei           |
--- | APR-202605-0001  |        2 | Finance       | DEPT-FIN            | EMP-0002          | approved | 2026-05-06 10:30 | 2026-05-04 15:45 | Anggaran pembelian tersedia       |
--- | APR-202605-0003  |        1 | Direktur      | (kosong)            | (kosong)          | skipped  | 2026-05-08 09:00 | (kosong)         | (kosong)                          |
--- | APR-202605-0004  |        1 | Direktur      | (kosong)            | (kosong)          | pending  | 2026-05-14 13:00 | (kosong)         | (kosong)                          |
--- | APR-202605-0006  |        1 | Finance       | DEPT-FIN            | EMP-0002          | pending  | 2026-05-22 10:00 | (kosong)         | (kosong)                          |
--- | APR-202605-0006  |        2 | Direktur      | (kosong)            | (kosong)          | waiting  | (kosong)         | (kosong)         | (kosong)                          |
--- | APR-202605-0007  |        1 | Finance       | DEPT-FIN            | EMP-0002          | rejected | 2026-05-23 08:30 | 2026-05-22 09:10 | Bebankan ke anggaran rekrutmen HR |
--- | APR-202605-0007  |        2 | Direktur      | (kosong)            | (kosong)          | skipped  | (kosong)         | (kosong)         | (kosong)                          |
--- +------------------+----------+---------------+---------------------+-------------------+----------+------------------+------------------+-----------------------------------+
+-- +------------------+----------+---------------+--------------------------+-------------------+----------+------------------+------------------+-----------------------------------+
+-- | approval_request | level_no | approver_role | approver_department_code | approver_employee | status   | due_at           | acted_at         | comments                          |
+-- +------------------+----------+---------------+--------------------------+-------------------+----------+------------------+------------------+-----------------------------------+
+-- | APR-202605-0001  |        1 | Manager       | DEPT-SLS                 | EMP-0001          | approved | 2026-05-06 09:00 | 2026-05-04 10:30 | Sesuai rencana stok Mei           |
+-- | APR-202605-0001  |        2 | Finance       | DEPT-FIN                 | EMP-0002          | approved | 2026-05-06 10:30 | 2026-05-04 15:45 | Anggaran pembelian tersedia       |
+-- | APR-202605-0003  |        1 | Direktur      | (kosong)                 | (kosong)          | skipped  | 2026-05-08 09:00 | (kosong)         | (kosong)                          |
+-- | APR-202605-0004  |        1 | Direktur      | (kosong)                 | (kosong)          | pending  | 2026-05-14 13:00 | (kosong)         | (kosong)                          |
+-- | APR-202605-0006  |        1 | Finance       | DEPT-FIN                 | EMP-0002          | pending  | 2026-05-22 10:00 | (kosong)         | (kosong)                          |
+-- | APR-202605-0006  |        2 | Direktur      | (kosong)                 | (kosong)          | waiting  | (kosong)         | (kosong)         | (kosong)                          |
+-- | APR-202605-0007  |        1 | Finance       | DEPT-FIN                 | EMP-0002          | rejected | 2026-05-23 08:30 | 2026-05-22 09:10 | Bebankan ke anggaran rekrutmen HR |
+-- | APR-202605-0007  |        2 | Direktur      | (kosong)                 | (kosong)          | skipped  | (kosong)         | (kosong)         | (kosong)                          |
+-- +------------------+----------+---------------+--------------------------+-------------------+----------+------------------+------------------+-----------------------------------+
 --
 -- APR-202605-0001 melewati dua level (Manager DEPT-SLS lalu Finance DEPT-FIN);
 -- level Finance baru aktif (pending) setelah Manager menyetujui pada 2026-05-04

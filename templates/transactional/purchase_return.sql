@@ -198,7 +198,7 @@ CREATE INDEX idx_purchase_return_item_batch ON purchase_return_item(batch_number
 -- | PRT-202605-0004 | 2026-05-26  | GRN-202605-0002 | defective     | debit_note        | 140000.00 |   15400.00 |    155400.00 | draft     |
 -- +-----------------+-------------+-----------------+---------------+-------------------+-----------+------------+--------------+-----------+
 --
--- Kedua retur keluar dari warehouse WH-JKT-01.
+-- Keempat retur keluar dari warehouse WH-JKT-01.
 --
 -- Tabel referensi contoh data (purchase_return_item):
 --
