@@ -45,13 +45,12 @@ LEFT_OUT = {
 # check supplies itself because the text leaves a NOT NULL link unsaid.
 STATED = {
     "province": (None, {"country": "ID"}),
-    "asset": ("salvage_value 0.00, depreciation_method straight_line dan asset_account_code 1-2100",
-              {"salvage_value": "0.00", "depreciation_method": "straight_line",
-               "asset_account_code": "1-2100"}),
+    "asset": ("Semua baris: salvage_value 0.00 dan depreciation_method straight_line",
+              {"salvage_value": "0.00", "depreciation_method": "straight_line"}),
     "quotation_item": ("Semua baris memakai tax_percent 11.00", {"tax_percent": "11.00"}),
     "sales_order_item": ("Semua baris memakai tax_percent 11.00", {"tax_percent": "11.00"}),
-    "sales_invoice_item": ("Semua baris memakai tax_code PPN11 dengan tax_percent 11.00",
-                           {"tax_code": "PPN11", "tax_percent": "11.00"}),
+    "sales_invoice_item": ("Semua baris memakai tax_code PPN12 (DPP 11/12) dengan tax_percent 12.00",
+                           {"tax_code": "PPN12", "tax_percent": "12.00"}),
     "purchase_invoice": ("discount_amount header 0.00", {"discount_amount": "0.00"}),
     "purchase_invoice_item": ("Semua baris tanpa diskon (discount_percent 0.00",
                               {"discount_percent": "0.00"}),
@@ -64,8 +63,8 @@ STATED = {
     "pos_session": ("Semua sesi: kasir EMP-0005 di terminal POS-BDG-01, opening_cash 500000.00",
                     {"cashier_employee": "EMP-0005", "terminal_code": "POS-BDG-01",
                      "opening_cash": "500000.00"}),
-    "asset_depreciation": ("Semua baris: account_code 6-1400, accumulated_account_code 1-2190",
-                           {"account_code": "6-1400", "accumulated_account_code": "1-2190"}),
+    "asset_depreciation": ("Semua baris memakai account_code 6-1400", {"account_code": "6-1400"}),
+    "pos_transaction_item": ("Semua baris memakai tax_code PPN12", {"tax_code": "PPN12"}),
 }
 
 # The same for the rows of one box, where its heading says so:
@@ -105,20 +104,31 @@ NOT_CODE_LINKS = {
 # Faults of today's samples that the check reports but does not fail on, as
 # (table, row code) -> what is wrong. Each must still occur: once a sample is
 # corrected, its entry goes.
-KNOWN_FAULTS = {
-    ("sales_invoice", "INV-202605-0005"): "a cancelled duplicate with totals but no item rows",
-    ("purchase_invoice", "PINV-202605-0004"): "a cancelled duplicate with totals but no item rows",
-}
+KNOWN_FAULTS = {}
 
-PPN = "11"
 LINE_TOTAL = "ROUND(r.quantity * r.unit_price * (1 - r.discount_percent / 100), 2)"
 HEADER_DISCOUNT_SHARE = "COALESCE(h.discount_amount * r.line_total / NULLIF(h.subtotal, 0), 0)"
+# A line's tax code in the tax master (t): its rate, and the ratio that turns
+# the price after discounts into the DPP (11/12 for PPN12).
+TAX_RATE = "(SELECT t.rate FROM tax t WHERE t.tax_code = r.tax_code)"
+TAX_BASE = (f"ROUND(COALESCE((SELECT (r.line_total - {HEADER_DISCOUNT_SHARE}) * t.tax_base_numerator "
+            "/ t.tax_base_denominator FROM tax t WHERE t.tax_code = r.tax_code), 0), 2)")
+# Documents of today take an active code; an inactive one (PPN11) is kept for
+# correcting documents of its own time.
+ACTIVE_TAX_CODE = "(SELECT t.tax_code FROM tax t WHERE t.tax_code = r.tax_code AND t.is_active)"
+# The effective rate on the price that documents before the invoice and
+# receipts may use instead: 12% of a DPP of 11/12 is 11.00.
+EFFECTIVE_RATE = ("(SELECT ROUND(t.rate * t.tax_base_numerator / t.tax_base_denominator, 2) "
+                  "FROM tax t WHERE t.tax_code = r.tax_code)")
+# Returns carry the PPN of the invoice they return against (PPN12): 12% of the
+# DPP of 11/12 of their subtotal.
+RETURN_PPN = "ROUND(ROUND(r.subtotal * 11 / 12, 2) * 12 / 100, 2)"
 
-# Totals the notes define: (table, figure, recomputed, condition). `figure`
-# and `recomputed` are SQL expressions over r, the row of `table`; h is r's
-# header where `table` is an item table, and ITEMS(<aggregate over i>) runs
-# over the item rows of r where `table` is a header (0 when it has none). A
-# rule is compared on the rows that meet `condition` (None: every row). A
+# Totals and rates the notes define: (table, figure, recomputed, condition).
+# `figure` and `recomputed` are SQL expressions over r, the row of `table`; h
+# is r's header where `table` is an item table, and ITEMS(<aggregate over i>)
+# runs over the item rows of r where `table` is a header (0 when it has none).
+# A rule is compared on the rows that meet `condition` (None: every row). A
 # rule over items is compared only on the headers whose items the text shows:
 # all of them, unless every item box names its header in its heading.
 RULES = [
@@ -138,53 +148,75 @@ RULES = [
     ("purchase_order", "r.tax_amount",
      "ROUND((r.subtotal - r.discount_amount) * ITEMS(MAX(i.tax_percent)) / 100, 2)", None),
     ("purchase_order", "r.total_amount", "r.subtotal - r.discount_amount + r.tax_amount", None),
-    # invoices: PPN per line after its share of the header discount
+    # invoices: the DPP per line after its share of the header discount, at
+    # the ratio of its tax code, and PPN at the code's rate on that DPP
     ("sales_invoice_item", "r.line_total", LINE_TOTAL, None),
-    ("sales_invoice_item", "r.tax_amount",
-     f"ROUND((r.line_total - {HEADER_DISCOUNT_SHARE}) * r.tax_percent / 100, 2)", None),
+    ("sales_invoice_item", "r.tax_code", ACTIVE_TAX_CODE, "r.tax_code IS NOT NULL"),
+    ("sales_invoice_item", "r.tax_percent", TAX_RATE, "r.tax_code IS NOT NULL"),
+    ("sales_invoice_item", "r.tax_base_amount", TAX_BASE, None),
+    ("sales_invoice_item", "r.tax_amount", "ROUND(r.tax_base_amount * r.tax_percent / 100, 2)", None),
     ("sales_invoice", "r.subtotal", "ITEMS(SUM(i.line_total))", None),
     ("sales_invoice", "r.tax_amount", "ITEMS(SUM(i.tax_amount))", None),
     ("sales_invoice", "r.total_amount", "r.subtotal - r.discount_amount + r.tax_amount", None),
     ("purchase_invoice_item", "r.line_total", LINE_TOTAL, None),
-    ("purchase_invoice_item", "r.tax_amount",
-     f"ROUND((r.line_total - {HEADER_DISCOUNT_SHARE}) * r.tax_percent / 100, 2)", None),
+    ("purchase_invoice_item", "r.tax_code", ACTIVE_TAX_CODE, "r.tax_code IS NOT NULL"),
+    ("purchase_invoice_item", "r.tax_percent", TAX_RATE, "r.tax_code IS NOT NULL"),
+    ("purchase_invoice_item", "r.tax_base_amount", TAX_BASE, None),
+    ("purchase_invoice_item", "r.tax_amount", "ROUND(r.tax_base_amount * r.tax_percent / 100, 2)",
+     None),
     ("purchase_invoice", "r.subtotal", "ITEMS(SUM(i.line_total))", None),
     ("purchase_invoice", "r.tax_amount", "ITEMS(SUM(i.tax_amount))", None),
     ("purchase_invoice", "r.total_amount", "r.subtotal - r.discount_amount + r.tax_amount", None),
     # returns: PPN at the rate of the invoice returned against
     ("sales_return_item", "r.line_total", "r.quantity * r.unit_price", None),
     ("sales_return", "r.subtotal", "ITEMS(SUM(i.line_total))", None),
-    ("sales_return", "r.tax_amount", f"ROUND(r.subtotal * {PPN} / 100, 2)", None),
+    ("sales_return", "r.tax_amount", RETURN_PPN, None),
     ("sales_return", "r.total_amount", "r.subtotal + r.tax_amount", None),
     ("purchase_return_item", "r.line_total", "r.quantity * r.unit_price", None),
     ("purchase_return", "r.subtotal", "ITEMS(SUM(i.line_total))", None),
-    ("purchase_return", "r.tax_amount", f"ROUND(r.subtotal * {PPN} / 100, 2)", None),
+    ("purchase_return", "r.tax_amount", RETURN_PPN, None),
     ("purchase_return", "r.total_amount", "r.subtotal + r.tax_amount", None),
-    # cash and claims: the header is the sum of its lines
+    # cash and claims: the header is the sum of its lines; a payment pays
+    # its lines less the tax withheld from them
     ("cash_receipt", "r.total_amount", "ITEMS(SUM(i.amount))", None),
-    ("cash_payment", "r.total_amount", "ITEMS(SUM(i.amount))", None),
+    ("cash_payment_item", "r.tax_code", ACTIVE_TAX_CODE, "r.tax_code IS NOT NULL"),
+    ("cash_payment_item", "r.withholding_amount", "ROUND(r.tax_base_amount * r.tax_percent / 100, 2)",
+     None),
+    ("cash_payment", "r.total_amount", "ITEMS(SUM(i.amount - i.withholding_amount))", None),
     ("expense_claim", "r.total_amount", "ITEMS(SUM(i.amount))", None),
     ("petty_cash", "r.total_expense", "ITEMS(SUM(i.amount))", None),
     ("petty_cash", "r.replenish_amount", "r.float_amount - r.cash_on_hand", "r.cash_on_hand > 0"),
-    # payroll: gross, deductions and net pay per employee and in total
+    # payroll: gross, the PPh 21 base with the employer-paid premiums and its
+    # tax rounded down to whole rupiah, deductions and net pay per employee,
+    # and the totals with the employer's BPJS share
     ("payroll_item", "r.gross_salary", "r.basic_salary + r.allowance_amount + r.overtime_amount", None),
+    ("payroll_item", "r.pph21_base_amount",
+     "r.gross_salary + r.jkk_jkm_employer_amount + r.bpjs_kes_employer_amount", None),
+    ("payroll_item", "r.pph21_amount", "FLOOR(r.pph21_base_amount * r.pph21_rate / 100)", None),
     ("payroll_item", "r.total_deductions",
-     "r.bpjs_employee_amount + r.pph21_amount + r.other_deduction_amount", None),
-    ("payroll_item", "r.net_salary",
-     "r.gross_salary - r.bpjs_employee_amount - r.pph21_amount - r.other_deduction_amount", None),
+     "r.jht_jp_employee_amount + r.bpjs_kes_employee_amount + r.pph21_amount + r.other_deduction_amount",
+     None),
+    ("payroll_item", "r.net_salary", "r.gross_salary - r.total_deductions", None),
     ("payroll", "r.total_gross", "ITEMS(SUM(i.gross_salary))", None),
-    ("payroll", "r.total_deductions",
-     "ITEMS(SUM(i.bpjs_employee_amount + i.pph21_amount + i.other_deduction_amount))", None),
+    ("payroll", "r.total_deductions", "ITEMS(SUM(i.total_deductions))", None),
     ("payroll", "r.total_net", "ITEMS(SUM(i.net_salary))", None),
     ("payroll", "r.total_net", "r.total_gross - r.total_deductions", None),
+    ("payroll", "r.total_employer_bpjs",
+     "ITEMS(SUM(i.jht_jp_employer_amount + i.jkk_jkm_employer_amount + i.bpjs_kes_employer_amount))",
+     None),
     # journal: totals of the lines, and a journal is balanced once posted
     ("journal_entry", "r.total_debit", "ITEMS(SUM(i.debit))", None),
     ("journal_entry", "r.total_credit", "ITEMS(SUM(i.credit))", None),
     ("journal_entry", "r.total_debit", "r.total_credit", "r.status <> 'draft'"),
-    # point of sale
+    # point of sale: PPN per line at the effective rate of its tax code,
+    # after its share of the receipt's discount
     ("pos_transaction_item", "r.line_total", "r.quantity * r.unit_price - r.discount_amount", None),
+    ("pos_transaction_item", "r.tax_code", ACTIVE_TAX_CODE, "r.tax_code IS NOT NULL"),
+    ("pos_transaction_item", "r.tax_percent", EFFECTIVE_RATE, "r.tax_code IS NOT NULL"),
+    ("pos_transaction_item", "r.tax_amount",
+     f"ROUND((r.line_total - {HEADER_DISCOUNT_SHARE}) * r.tax_percent / 100, 2)", None),
     ("pos_transaction", "r.subtotal", "ITEMS(SUM(i.line_total))", None),
-    ("pos_transaction", "r.tax_amount", f"ROUND((r.subtotal - r.discount_amount) * {PPN} / 100, 2)", None),
+    ("pos_transaction", "r.tax_amount", "ITEMS(SUM(i.tax_amount))", None),
     ("pos_transaction", "r.total_amount", "r.subtotal - r.discount_amount + r.tax_amount", None),
     ("pos_transaction", "r.change_amount", "r.paid_amount - r.total_amount", "r.paid_amount > 0"),
     ("pos_session", "r.cash_variance", "r.closing_cash - r.expected_cash", "r.closing_cash IS NOT NULL"),
