@@ -24,8 +24,9 @@ EXAMPLE = ("master-data/country.sql", "kelvo/master-data/country.js")
 # label of the figure table (tests/content/figures.py). A figure that differs
 # must say why.
 WHY = {
-    "SQL bytes": "fuller notes and sample sections, and the re-run warning that closes every "
-                 "header (section 2.1)",
+    "SQL bytes": "fuller notes and sample sections (the tax records, unit conversion on "
+                 "stock-moving lines, advice that holds under concurrency), and the re-run "
+                 "warning that closes every header (section 2.1)",
     "SQL lines": "as SQL bytes",
     "longest SQL line": "a ceiling, not an aim: the widest box table",
     "kelvo bytes": "more fields, and NOT NULL written out on every required column",
@@ -61,7 +62,8 @@ WHY = {
     "kelvo index entries of two fields": "follows from the SQL indexes (section 3.5)",
     "models with an indexes key": "every table but dummy has an index (section 2.5)",
     "models with 'indexes: []'": "follows from the SQL indexes (section 3.5)",
-    "checks": "amounts, quantities and percentages get their sign and range rules",
+    "checks": "amounts, quantities, percentages and unit conversion factors get their sign and "
+              "range rules",
     "models with checks": "as checks",
     "checks 'in'": "as checks",
     "checks 'gte'": "as checks",
@@ -72,11 +74,13 @@ WHY = {
     "relations 'restrict'": "as relations",
     "relations 'cascade'": "as relations",
     "models with a relations key": "as relations",
-    "models with 'relations: {}'": "as relations",
+    "models with 'relations: {}'": "journal_entry names the journal a reversing journal "
+                                   "reverses; promo_campaign alone has no key (section 3.7)",
     "tables with types lined up": "every table lines its types up (section 2.5)",
     "texts with a NOTES block": "as relations",
-    "relation lists '-- Relasi:'": "as relations",
-    "texts with '-- Relasi <table>:'": "as relations",
+    "relation lists '-- Relasi:'": "both tables of journal_entry have foreign keys, so it "
+                                   "lists them per table (section 2.2)",
+    "texts with '-- Relasi <table>:'": "as relation lists '-- Relasi:'",
     "sample-data lines, fewest": "the shortest section as written",
     "sample-data lines, most": "the longest section as written",
     "sections with a status workflow": "every text with a status workflow explains it",
