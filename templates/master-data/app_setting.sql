@@ -6,6 +6,12 @@
 -- Updated: 2026-05-20
 -- Description: Pengaturan bisnis aplikasi berbentuk key-value per modul, yang
 --              diubah admin lewat layar pengaturan tanpa deploy ulang.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel app_setting dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              app_setting: di katalog ini tidak ada, tetapi tabel Anda
+--              sendiri bisa saja. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 
@@ -74,7 +80,7 @@ CREATE INDEX idx_app_setting_module ON app_setting(module_code);
 -- | general.default_currency       | general     | IDR                              | string     | IDR            | false       |
 -- | general.default_language       | general     | id                               | string     | id             | true        |
 -- | sales.quotation_valid_days     | sales       | 30                               | integer    | 30             | true        |
--- | sales.default_tax_code         | sales       | PPN11                            | string     | PPN11          | true        |
+-- | sales.default_tax_code         | sales       | PPN12                            | string     | PPN12          | true        |
 -- | sales.block_over_credit_limit  | sales       | true                             | boolean    | true           | true        |
 -- | inventory.allow_negative_stock | inventory   | false                            | boolean    | false          | true        |
 -- | inventory.costing_method       | inventory   | moving_average                   | string     | moving_average | false       |

@@ -7,6 +7,13 @@
 -- Description: Master aset tetap: identitas dan lokasi aset, departemen
 --              pemakai, nilai perolehan, nilai sisa, masa manfaat, metode
 --              penyusutan, akun aset, kondisi dan tanggal pelepasan.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel asset dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              asset: di katalog ini 3 foreign key, di tabel asset_assignment,
+--              asset_maintenance, asset_depreciation. Skrip ini tidak
+--              membuatnya kembali. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 
@@ -84,7 +91,9 @@ CREATE INDEX idx_asset_serial_number ON asset(serial_number);
 --   useful_life_months  : masa manfaat dalam bulan (4 tahun = 48)
 --   depreciation_method : straight_line (garis lurus) atau declining_balance
 --                         (saldo menurun)
---   asset_account_code  : kode akun aset di chart_of_accounts (1-2100)
+--   asset_account_code  : kode akun aset di chart_of_accounts menurut
+--                         golongan: 1-2100 Peralatan Kantor, 1-2200
+--                         Kendaraan, 1-2300 Mesin
 --   asset_condition     : kondisi fisik: good, fair, damaged, under_repair
 --   disposal_date       : tanggal aset dijual, dihapus atau dimusnahkan;
 --                         kosong selama aset masih dimiliki
@@ -104,18 +113,17 @@ CREATE INDEX idx_asset_serial_number ON asset(serial_number);
 --
 -- Tabel referensi contoh data (lanjutan, kolom lain dari baris yang sama):
 --
--- +------------+-------------------+----------------------------+-----------------+---------------+-----------+
--- | asset_code | serial_number     | location                   | asset_condition | disposal_date | is_active |
--- +------------+-------------------+----------------------------+-----------------+---------------+-----------+
--- | AST-0001   | PF3K9X21          | Kantor Pusat Jakarta Lt. 3 | good            | (kosong)      | true      |
--- | AST-0002   | CNC-1325-0457     | Workshop Produksi Jakarta  | good            | (kosong)      | true      |
--- | AST-0003   | MHKA1BA1JPK012345 | Gudang Utama Jakarta       | good            | (kosong)      | true      |
--- | AST-0004   | (kosong)          | Ruang Rapat Lt. 2          | good            | (kosong)      | true      |
--- | AST-0005   | VNB3K21457        | Gudang Arsip Lt. 1         | damaged         | 2026-03-31    | false     |
--- +------------+-------------------+----------------------------+-----------------+---------------+-----------+
+-- +------------+-------------------+----------------------------+--------------------+-----------------+---------------+-----------+
+-- | asset_code | serial_number     | location                   | asset_account_code | asset_condition | disposal_date | is_active |
+-- +------------+-------------------+----------------------------+--------------------+-----------------+---------------+-----------+
+-- | AST-0001   | PF3K9X21          | Kantor Pusat Jakarta Lt. 3 | 1-2100             | good            | (kosong)      | true      |
+-- | AST-0002   | CNC-1325-0457     | Workshop Produksi Jakarta  | 1-2300             | good            | (kosong)      | true      |
+-- | AST-0003   | MHKA1BA1JPK012345 | Gudang Utama Jakarta       | 1-2200             | good            | (kosong)      | true      |
+-- | AST-0004   | (kosong)          | Ruang Rapat Lt. 2          | 1-2100             | good            | (kosong)      | true      |
+-- | AST-0005   | VNB3K21457        | Gudang Arsip Lt. 1         | 1-2100             | damaged         | 2026-03-31    | false     |
+-- +------------+-------------------+----------------------------+--------------------+-----------------+---------------+-----------+
 --
--- Semua baris: salvage_value 0.00, depreciation_method straight_line dan
--- asset_account_code 1-2100.
+-- Semua baris: salvage_value 0.00 dan depreciation_method straight_line.
 --
 -- Perhitungan penyusutan garis lurus per bulan:
 --   (acquisition_cost - salvage_value) / useful_life_months
@@ -134,10 +142,11 @@ CREATE INDEX idx_asset_serial_number ON asset(serial_number);
 -- 1. Akumulasi penyusutan dan nilai buku TIDAK disimpan di tabel ini:
 --    keduanya dijumlah dari asset_depreciation (satu baris per aset per
 --    periode fiskal), agar register aset tidak berbeda dari jurnal.
--- 2. Contoh chart_of_accounts hanya punya satu pasang akun aset tetap
---    (1-2100 Peralatan Kantor dan 1-2190 Akumulasi Penyusutan Peralatan),
---    jadi semua baris di atas memakai 1-2100. Di sistem nyata setiap
---    asset_class punya akun aset dan akun akumulasi sendiri.
+-- 2. Setiap golongan aset punya pasangan akun aset dan akumulasi
+--    penyusutannya sendiri: computer, office_equipment dan furniture
+--    1-2100/1-2190, vehicle 1-2200/1-2290, machinery 1-2300/1-2390. Akun
+--    akumulasi tidak disimpan di sini; proses penyusutan menurunkannya dari
+--    golongan aset dan menyalinnya ke asset_depreciation.
 -- 3. Masa manfaat fiskal mengikuti kelompok harta di peraturan PPh
 --    (kelompok 1 = 4 tahun, kelompok 2 = 8 tahun, dst.) tanpa nilai sisa;
 --    bila penyusutan komersial berbeda, simpan parameter kedua (masa

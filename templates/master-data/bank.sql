@@ -6,6 +6,12 @@
 -- Updated: 2026-05-20
 -- Description: Master bank dengan sandi bank Bank Indonesia (kode kliring tiga
 --              digit), kode SWIFT/BIC untuk transfer luar negeri dan negara.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel bank dan diam-diam menghapus
+--              foreign key (dan view) tabel lain yang merujuk ke bank: di
+--              katalog ini 1 foreign key, di tabel bank_reconciliation. Skrip
+--              ini tidak membuatnya kembali. Di database berisi data, jangan
+--              jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

@@ -7,6 +7,13 @@
 -- Description: Master cabang atau lokasi operasional per perusahaan: kantor
 --              pusat, cabang penjualan, outlet dan pabrik, dengan NITKU dan
 --              alamat.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel branch dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              branch: di katalog ini 2 foreign key, di tabel warehouse,
+--              pos_session. Skrip ini tidak membuatnya kembali. Di database
+--              berisi data, jangan jalankan ulang skrip ini; ubah tabel dengan
+--              ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --
@@ -110,15 +117,15 @@ CREATE INDEX idx_branch_city ON branch(city_code);
 --
 -- Tabel referensi contoh data (alamat dan kontak):
 --
--- +-------------+---------------------------------+-----------+-------------+--------------+
--- | branch_code | address                         | city_code | postal_code | phone        |
--- +-------------+---------------------------------+-----------+-------------+--------------+
--- | BR-JKT-01   | Jl. Kebon Sirih No. 45, Menteng |      3171 |       10340 | 021-31905678 |
--- | BR-SBY-01   | Jl. Basuki Rahmat No. 120       |      3578 |       60271 | 031-5478899  |
--- | BR-BDG-01   | Jl. Asia Afrika No. 77          |      3273 |       40112 | 022-4231567  |
--- | BR-SBY-02   | Jl. Rungkut Industri III No. 18 |      3578 |       60293 | 031-8431122  |
--- | BR-DPS-01   | Jl. Teuku Umar No. 88           |      5171 |       80113 | 0361-224455  |
--- +-------------+---------------------------------+-----------+-------------+--------------+
+-- +-------------+---------------------------------+-----------+-------------+----------------+
+-- | branch_code | address                         | city_code | postal_code | phone          |
+-- +-------------+---------------------------------+-----------+-------------+----------------+
+-- | BR-JKT-01   | Jl. Kebon Sirih No. 45, Menteng |      3171 |       10340 | 021-0000-0001  |
+-- | BR-SBY-01   | Jl. Basuki Rahmat No. 120       |      3578 |       60271 | 031-0000-0011  |
+-- | BR-BDG-01   | Jl. Asia Afrika No. 77          |      3273 |       40112 | 022-0000-0012  |
+-- | BR-SBY-02   | Jl. Rungkut Industri III No. 18 |      3578 |       60293 | 031-0000-0002  |
+-- | BR-DPS-01   | Jl. Teuku Umar No. 88           |      5171 |       80113 | 0361-0000-0003 |
+-- +-------------+---------------------------------+-----------+-------------+----------------+
 --
 -- BR-JKT-01, BR-SBY-01 dan BR-BDG-01 adalah cabang COMP-001 yang dipakai
 -- contoh data warehouse, employee dan pos_session. Alamat BR-JKT-01 sama
@@ -142,6 +149,16 @@ CREATE INDEX idx_branch_city ON branch(city_code);
 -- 5. Index idx_branch_company melayani daftar cabang per perusahaan dan
 --    pemeriksaan RESTRICT saat company dihapus; idx_branch_city untuk laporan
 --    per kota.
+-- 6. Kolom TIMESTAMP di seluruh katalog tidak menyimpan zona waktu; semuanya
+--    berisi waktu WIB (UTC+7), juga untuk cabang di zona WITA seperti BR-DPS-01
+--    atau WIT. Set zona sesi database ke Asia/Jakarta di setiap koneksi
+--    aplikasi agar DEFAULT CURRENT_TIMESTAMP juga menghasilkan WIB, ubah waktu
+--    dari perangkat cabang ke WIB sebelum disimpan, dan tampilkan kembali dalam
+--    zona cabang (city.timezone dari city_code): struk pukul 10.00 WITA di
+--    Denpasar tersimpan 09.00. Kolom DATE berisi tanggal dokumen seperti
+--    tercetak di cabang; laporan harian outlet WITA mengelompokkan
+--    transaction_at setelah diubah ke WITA, karena pukul 00.30 WITA masih
+--    tanggal sebelumnya dalam WIB.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -6,6 +6,12 @@
 -- Updated: 2026-05-20
 -- Description: Master merek produk dengan negara asal merek dan logo untuk
 --              katalog dan toko online.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel brand dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              brand: di katalog ini 1 foreign key, di tabel product. Skrip
+--              ini tidak membuatnya kembali. Di database berisi data, jangan
+--              jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

@@ -7,6 +7,13 @@
 -- Description: Kategori produk berjenjang dengan kode induk, level dan jenis
 --              persediaan (barang dagangan, barang jadi, bahan baku, jasa)
 --              untuk katalog, laporan dan aturan promo.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel category dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              category: di katalog ini 2 foreign key, di tabel product,
+--              promo_campaign_item. Skrip ini tidak membuatnya kembali. Di
+--              database berisi data, jangan jalankan ulang skrip ini; ubah
+--              tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

@@ -7,6 +7,14 @@
 -- Description: Bagan akun (Chart of Accounts) berjenjang untuk buku besar:
 --              kode akun, tipe akun, saldo normal, akun induk, level dan
 --              penanda akun header yang tidak bisa diposting.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel chart_of_accounts dan
+--              diam-diam menghapus foreign key (dan view) tabel lain yang
+--              merujuk ke chart_of_accounts: di katalog ini 4 foreign key, di
+--              tabel journal_entry_item, expense_claim_item,
+--              bank_reconciliation, petty_cash_item. Skrip ini tidak
+--              membuatnya kembali. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 
@@ -88,16 +96,26 @@ CREATE INDEX idx_chart_of_accounts_parent ON chart_of_accounts(parent_account_co
 -- | 1-1200       | Bank BCA                       | asset        | debit          | 1-1000              | false     |
 -- | 1-1210       | Bank Mandiri                   | asset        | debit          | 1-1000              | false     |
 -- | 1-1300       | Piutang Usaha                  | asset        | debit          | 1-1000              | false     |
+-- | 1-1310       | Piutang Karyawan               | asset        | debit          | 1-1000              | false     |
 -- | 1-1400       | Persediaan Barang              | asset        | debit          | 1-1000              | false     |
 -- | 1-1500       | PPN Masukan                    | asset        | debit          | 1-1000              | false     |
 -- | 1-2000       | Aset Tetap                     | asset        | debit          | 1-0000              | true      |
 -- | 1-2100       | Peralatan Kantor               | asset        | debit          | 1-2000              | false     |
 -- | 1-2190       | Akumulasi Penyusutan Peralatan | asset        | credit         | 1-2000              | false     |
+-- | 1-2200       | Kendaraan                      | asset        | debit          | 1-2000              | false     |
+-- | 1-2290       | Akumulasi Penyusutan Kendaraan | asset        | credit         | 1-2000              | false     |
+-- | 1-2300       | Mesin                          | asset        | debit          | 1-2000              | false     |
+-- | 1-2390       | Akumulasi Penyusutan Mesin     | asset        | credit         | 1-2000              | false     |
 -- | 2-0000       | LIABILITAS                     | liability    | credit         | (kosong)            | true      |
 -- | 2-1000       | Liabilitas Jangka Pendek       | liability    | credit         | 2-0000              | true      |
 -- | 2-1100       | Utang Usaha                    | liability    | credit         | 2-1000              | false     |
+-- | 2-1110       | Barang Diterima Belum Ditagih  | liability    | credit         | 2-1000              | false     |
 -- | 2-1200       | PPN Keluaran                   | liability    | credit         | 2-1000              | false     |
 -- | 2-1300       | Utang PPh 21                   | liability    | credit         | 2-1000              | false     |
+-- | 2-1310       | Utang PPh 23                   | liability    | credit         | 2-1000              | false     |
+-- | 2-1320       | Utang PPh Pasal 4 ayat 2       | liability    | credit         | 2-1000              | false     |
+-- | 2-1400       | Utang BPJS Ketenagakerjaan     | liability    | credit         | 2-1000              | false     |
+-- | 2-1410       | Utang BPJS Kesehatan           | liability    | credit         | 2-1000              | false     |
 -- | 3-0000       | EKUITAS                        | equity       | credit         | (kosong)            | true      |
 -- | 3-1000       | Modal Disetor                  | equity       | credit         | 3-0000              | false     |
 -- | 4-0000       | PENDAPATAN                     | revenue      | credit         | (kosong)            | true      |
@@ -108,6 +126,7 @@ CREATE INDEX idx_chart_of_accounts_parent ON chart_of_accounts(parent_account_co
 -- | 6-0000       | BEBAN OPERASIONAL              | expense      | debit          | (kosong)            | true      |
 -- | 6-1000       | Beban Umum dan Administrasi    | expense      | debit          | 6-0000              | true      |
 -- | 6-1100       | Beban Gaji                     | expense      | debit          | 6-1000              | false     |
+-- | 6-1110       | Beban Iuran BPJS Perusahaan    | expense      | debit          | 6-1000              | false     |
 -- | 6-1200       | Beban Transportasi             | expense      | debit          | 6-1000              | false     |
 -- | 6-1300       | Beban Alat Tulis Kantor        | expense      | debit          | 6-1000              | false     |
 -- | 6-1400       | Beban Penyusutan               | expense      | debit          | 6-1000              | false     |
@@ -118,8 +137,15 @@ CREATE INDEX idx_chart_of_accounts_parent ON chart_of_accounts(parent_account_co
 -- Semua baris memakai currency_code IDR dan is_active = true. Akun level 3 dan
 -- akun level 2 yang bukan header adalah akun posting yang dipakai contoh data
 -- template transaksi: 1-1300 untuk piutang faktur penjualan, 6-1600 untuk
--- selisih stock opname, 1-2190 dan 6-1400 untuk penyusutan aset. Baris 4-2000
--- dan 1-2190 adalah akun kontra: saldo normalnya kebalikan kelompoknya.
+-- selisih stock opname, 2-1110 untuk barang yang sudah diterima tetapi
+-- fakturnya belum dicatat, 2-1310 dan 2-1320 untuk PPh yang dipotong saat
+-- membayar jasa atau sewa, dan 2-1300, 2-1400, 2-1410, 1-1310 serta 6-1110
+-- untuk jurnal payroll. Setiap golongan aset tetap punya pasangan akun aset
+-- dan akumulasi penyusutannya sendiri (1-2100/1-2190, 1-2200/1-2290,
+-- 1-2300/1-2390), dengan 6-1400 sebagai akun bebannya. Utang BPJS dipecah dua
+-- karena iurannya disetor ke dua badan yang berbeda. Baris 4-2000 dan ketiga
+-- akun akumulasi penyusutan adalah akun kontra: saldo normalnya kebalikan
+-- kelompoknya.
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:
@@ -136,9 +162,9 @@ CREATE INDEX idx_chart_of_accounts_parent ON chart_of_accounts(parent_account_co
 -- 4. Akun yang sudah dipakai jurnal tidak boleh dihapus atau diganti tipenya;
 --    foreign key account_id di journal_entry_item memakai ON DELETE RESTRICT.
 --    Nonaktifkan dengan is_active = FALSE.
--- 5. Jangan mengganti account_code setelah akun dipakai: beberapa dokumen
---    (stock_adjustment, asset_depreciation, tax) menyimpan kode akun sebagai
---    teks tanpa foreign key.
+-- 5. Jangan mengganti account_code setelah akun dipakai: beberapa master dan
+--    dokumen (tax, asset, stock_adjustment, asset_depreciation) menyimpan
+--    kode akun sebagai teks tanpa foreign key.
 -- 6. Susunan kode mengikuti kebiasaan SAK Indonesia; sesuaikan dengan bagan
 --    akun perusahaan Anda, tetapi pertahankan pola satu digit kelompok di
 --    depan agar laporan bisa dikelompokkan dengan LEFT(account_code, 1).

@@ -7,6 +7,12 @@
 -- Description: Master kota dan kabupaten (wilayah tingkat II) per provinsi
 --              dengan kode wilayah Kemendagri empat digit dan zona waktu
 --              (WIB, WITA, WIT).
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel city dan diam-diam menghapus
+--              foreign key (dan view) tabel lain yang merujuk ke city: di
+--              katalog ini tidak ada, tetapi tabel Anda sendiri bisa saja. Di
+--              database berisi data, jangan jalankan ulang skrip ini; ubah
+--              tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --
@@ -118,9 +124,10 @@ CREATE INDEX idx_city_name ON city(city_name);
 --    ada (is_active = FALSE bila tidak dipakai lagi) karena alamat dan dokumen
 --    lama masih menyimpannya. Jangan hapus: ON DELETE RESTRICT melindungi
 --    province, dan city_code di tabel lain tidak dijaga foreign key.
--- 4. Zona waktu dipakai untuk tampilan dan aturan bisnis lokal. Simpan waktu
---    transaksi tetap sebagai waktu lokal kantor pusat (WIB) agar laporan
---    lintas cabang konsisten.
+-- 4. Zona waktu dipakai untuk tampilan dan aturan bisnis lokal. Waktu
+--    transaksi (kolom TIMESTAMP) tetap disimpan dalam WIB, zona kantor pusat,
+--    agar laporan lintas cabang konsisten; cara menyimpan dan menampilkannya
+--    untuk cabang WITA dan WIT ada di catatan master branch.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

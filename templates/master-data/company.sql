@@ -7,6 +7,12 @@
 -- Description: Master perusahaan (legal entity) untuk aplikasi multi-company:
 --              identitas hukum dan pajak (NPWP, NIB, status PKP), alamat
 --              kantor terdaftar, kontak dan mata uang pembukuan.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel company dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              company: di katalog ini 1 foreign key, di tabel branch. Skrip
+--              ini tidak membuatnya kembali. Di database berisi data, jangan
+--              jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 
@@ -58,9 +64,9 @@ CREATE INDEX idx_company_name ON company(company_name);
 --   company_code       : kode perusahaan (COMP-001), unik
 --   company_name       : nama resmi sesuai akta pendirian, termasuk bentuk
 --                        badan usaha (PT, CV) dan Tbk bila ada
---   npwp               : NPWP badan dalam format 15 digit bertitik
---                        (01.234.567.8-012.000); unik, karena satu NPWP adalah
---                        satu wajib pajak. Lihat catatan tentang NPWP 16 digit
+--   npwp               : NPWP badan 16 digit tanpa tanda baca
+--                        (0012345678012000); unik, karena satu NPWP adalah
+--                        satu wajib pajak. Lihat catatan tentang NPWP lama
 --   nib                : Nomor Induk Berusaha dari OSS, 13 digit; pengganti
 --                        TDP dan SIUP
 --   is_pkp             : TRUE bila perusahaan dikukuhkan sebagai Pengusaha
@@ -76,23 +82,23 @@ CREATE INDEX idx_company_name ON company(company_name);
 --
 -- Tabel referensi contoh data (identitas dan pajak):
 --
--- +--------------+--------------------------+----------------------+---------------+--------+
--- | company_code | company_name             | npwp                 | nib           | is_pkp |
--- +--------------+--------------------------+----------------------+---------------+--------+
--- | COMP-001     | PT Sinar Niaga Nusantara | 01.234.567.8-012.000 | 9120001234567 | true   |
--- | COMP-002     | PT Sinar Kayu Lestari    | 02.345.678.9-614.000 | 9120002345678 | true   |
--- | COMP-003     | CV Sinar Niaga Bali      | 03.456.789.0-901.000 | 8120003456789 | false  |
--- +--------------+--------------------------+----------------------+---------------+--------+
+-- +--------------+--------------------------+------------------+---------------+--------+
+-- | company_code | company_name             | npwp             | nib           | is_pkp |
+-- +--------------+--------------------------+------------------+---------------+--------+
+-- | COMP-001     | PT Sinar Niaga Nusantara | 0012345678012000 | 9120001234567 | true   |
+-- | COMP-002     | PT Sinar Kayu Lestari    | 0023456789614000 | 9120002345678 | true   |
+-- | COMP-003     | CV Sinar Niaga Bali      | 0034567890901000 | 8120003456789 | false  |
+-- +--------------+--------------------------+------------------+---------------+--------+
 --
 -- Tabel referensi contoh data (alamat dan kontak):
 --
--- +--------------+---------------------------------+-----------+-------------+--------------+-----------------------+
--- | company_code | address                         | city_code | postal_code | phone        | email                 |
--- +--------------+---------------------------------+-----------+-------------+--------------+-----------------------+
--- | COMP-001     | Jl. Kebon Sirih No. 45, Menteng |      3171 |       10340 | 021-31905678 | info@sinarniaga.co.id |
--- | COMP-002     | Jl. Rungkut Industri III No. 18 |      3578 |       60293 | 031-8431122  | admin@sinarkayu.co.id |
--- | COMP-003     | Jl. Teuku Umar No. 88           |      5171 |       80113 | 0361-224455  | bali@sinarniaga.co.id |
--- +--------------+---------------------------------+-----------+-------------+--------------+-----------------------+
+-- +--------------+---------------------------------+-----------+-------------+----------------+-------------------------+
+-- | company_code | address                         | city_code | postal_code | phone          | email                   |
+-- +--------------+---------------------------------+-----------+-------------+----------------+-------------------------+
+-- | COMP-001     | Jl. Kebon Sirih No. 45, Menteng |      3171 |       10340 | 021-0000-0001  | info@sinarniaga.example |
+-- | COMP-002     | Jl. Rungkut Industri III No. 18 |      3578 |       60293 | 031-0000-0002  | admin@sinarkayu.example |
+-- | COMP-003     | Jl. Teuku Umar No. 88           |      5171 |       80113 | 0361-0000-0003 | bali@sinarniaga.example |
+-- +--------------+---------------------------------+-----------+-------------+----------------+-------------------------+
 --
 -- COMP-001 adalah perusahaan yang dipakai semua contoh data template lain
 -- (cabang BR-JKT-01, BR-SBY-01, BR-BDG-01, karyawan, customer, dokumen
@@ -104,10 +110,11 @@ CREATE INDEX idx_company_name ON company(company_name);
 -- Catatan penting:
 -- ----------------------------------------------------------------------------
 -- 1. Sejak 2024 DJP memakai NPWP 16 digit: untuk wajib pajak badan berupa
---    angka 0 diikuti 15 digit NPWP lama (0012345678012000). Simpan bentuk yang
---    dipakai e-Faktur dan bukti potong perusahaan Anda secara konsisten; bila
---    keduanya dibutuhkan, tambahkan kolom npwp16 daripada mengubah isi kolom
---    ini.
+--    angka 0 diikuti 15 digit NPWP lama (01.234.567.8-012.000 menjadi
+--    0012345678012000), untuk orang pribadi penduduk berupa NIK. Kolom npwp
+--    menyimpan bentuk 16 digit; bentuk 15 digit hanya tersisa di dokumen lama
+--    yang menyimpan nomor seperti tercetak. Tempat usaha (kantor pusat dan
+--    cabang) dikenali dengan NITKU di master branch.
 -- 2. npwp dibuat unik tetapi boleh kosong (NULL) untuk entitas yang NPWP-nya
 --    belum terbit; PostgreSQL mengizinkan banyak NULL dalam kunci unik.
 -- 3. Tabel lain yang memerlukan perusahaan memakai company_id sebagai foreign
@@ -115,9 +122,9 @@ CREATE INDEX idx_company_name ON company(company_name);
 --    punya cabang tidak bisa dihapus. Nonaktifkan dengan is_active = FALSE.
 -- 4. base_currency_code tidak boleh diubah setelah ada jurnal; perubahan mata
 --    uang pembukuan berarti migrasi saldo, bukan sekadar edit master.
--- 5. is_pkp menentukan apakah dokumen penjualan memakai kode pajak PPN11 atau
---    tanpa pajak; tanggal pengukuhan PKP dan nomor seri faktur pajak disimpan
---    di pengaturan pajak, bukan di master ini.
+-- 5. is_pkp menentukan apakah dokumen penjualan memakai kode pajak PPN12 atau
+--    tanpa pajak; tanggal pengukuhan PKP dan pengaturan faktur pajak lain
+--    disimpan di pengaturan pajak, bukan di master ini.
 -- 6. city_code dan base_currency_code adalah kode tanpa foreign key agar
 --    master perusahaan bisa di-seed lebih dulu saat instalasi; aplikasi
 --    memvalidasi kode itu terhadap master city dan currency.

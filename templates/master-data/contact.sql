@@ -7,6 +7,12 @@
 -- Description: Kontak person (PIC) milik customer atau supplier: nama,
 --              jabatan, peran (purchasing, finance, teknis), telepon, email dan
 --              penanda kontak utama.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel contact dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              contact: di katalog ini tidak ada, tetapi tabel Anda sendiri
+--              bisa saja. Di database berisi data, jangan jalankan ulang skrip
+--              ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 
@@ -76,19 +82,22 @@ CREATE INDEX idx_contact_mobile_phone ON contact(mobile_phone);
 --
 -- Tabel referensi contoh data:
 --
--- +--------------+--------------+--------------+---------------+--------------+----------------+---------------------------------+------------+
--- | contact_code | partner_type | partner_code | full_name     | contact_role | mobile_phone   | email                           | is_primary |
--- +--------------+--------------+--------------+---------------+--------------+----------------+---------------------------------+------------+
--- | CNT-0001     | customer     | CUST-0001    | Lina Kartika  | purchasing   | 0812-1111-2233 | lina.kartika@majubersama.co.id  | true       |
--- | CNT-0002     | customer     | CUST-0001    | Yusuf Hidayat | finance      | 0813-2222-3344 | yusuf.h@majubersama.co.id       | false      |
--- | CNT-0003     | customer     | CUST-0002    | Wulan Sari    | management   | 0815-3333-4455 | wulan@sumberrejeki.com          | true       |
--- | CNT-0004     | customer     | CUST-0004    | Ratna Dewi    | management   | 0817-4444-5566 | berkahjaya.bdg@gmail.com        | true       |
--- | CNT-0005     | supplier     | SUPP-0001    | Fajar Nugroho | sales        | 0818-5555-6677 | fajar.n@kertasnusantara.co.id   | true       |
--- | CNT-0006     | supplier     | SUPP-0003    | Maria Ulfa    | finance      | 0819-6666-7788 | billing@elektroniksentosa.co.id | true       |
--- | CNT-0007     | supplier     | SUPP-0004    | Teguh Santoso | technical    | 0821-7777-8899 | teguh@teknikservis.com          | true       |
--- +--------------+--------------+--------------+---------------+--------------+----------------+---------------------------------+------------+
+-- +--------------+--------------+--------------+---------------+--------------+----------------+-----------------------------------+------------+
+-- | contact_code | partner_type | partner_code | full_name     | contact_role | mobile_phone   | email                             | is_primary |
+-- +--------------+--------------+--------------+---------------+--------------+----------------+-----------------------------------+------------+
+-- | CNT-0001     | customer     | CUST-0001    | Lina Kartika  | purchasing   | 0812-0000-0201 | lina.kartika@majubersama.example  | true       |
+-- | CNT-0002     | customer     | CUST-0001    | Yusuf Hidayat | finance      | 0813-0000-0202 | yusuf.h@majubersama.example       | false      |
+-- | CNT-0003     | customer     | CUST-0002    | Wulan Sari    | management   | 0815-0000-0203 | wulan@sumberrejeki.example        | true       |
+-- | CNT-0004     | customer     | CUST-0004    | Ratna Dewi    | management   | 0817-0000-0204 | berkahjaya.bdg@example.com        | true       |
+-- | CNT-0005     | supplier     | SUPP-0001    | Fajar Nugroho | sales        | 0818-0000-0205 | fajar.n@kertasnusantara.example   | true       |
+-- | CNT-0006     | supplier     | SUPP-0003    | Maria Ulfa    | finance      | 0819-0000-0206 | billing@elektroniksentosa.example | true       |
+-- | CNT-0007     | supplier     | SUPP-0004    | Teguh Santoso | technical    | 0821-0000-0207 | teguh@teknikservis.example        | true       |
+-- +--------------+--------------+--------------+---------------+--------------+----------------+-----------------------------------+------------+
 --
 -- Semua baris is_active = true; kolom phone dibiarkan kosong di contoh ini.
+-- Nomor dan alamat email di atas fiktif: nomor berpola 0000 dan domain
+-- .example atau example.com (dicadangkan RFC 2606), jadi tidak ada pesan
+-- contoh yang sampai ke orang sungguhan.
 -- CUST-0001 punya dua kontak: penawaran dan konfirmasi pesanan dikirim ke Lina
 -- Kartika (purchasing, kontak utama), faktur dan pengingat jatuh tempo ke
 -- Yusuf Hidayat (finance).

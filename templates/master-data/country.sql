@@ -6,6 +6,12 @@
 -- Updated: 2026-05-20
 -- Description: Master negara dengan kode ISO 3166-1 (alpha-2 dan alpha-3), kode
 --              telepon internasional, mata uang default dan benua.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel country dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              country: di katalog ini 1 foreign key, di tabel province. Skrip
+--              ini tidak membuatnya kembali. Di database berisi data, jangan
+--              jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

@@ -6,6 +6,12 @@
 -- Updated: 2026-05-20
 -- Description: Master mata uang ISO 4217 dengan simbol, jumlah desimal, kurs
 --              terakhir terhadap mata uang dasar (IDR) dan sumber kurs.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel currency dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              currency: di katalog ini tidak ada, tetapi tabel Anda sendiri
+--              bisa saja. Di database berisi data, jangan jalankan ulang skrip
+--              ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

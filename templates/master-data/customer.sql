@@ -7,6 +7,16 @@
 -- Description: Master customer perorangan dan perusahaan: identitas pajak
 --              (NPWP, status PKP), alamat, kelompok harga, limit kredit,
 --              termin pembayaran, mata uang dan sales penanggung jawab.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel customer dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              customer: di katalog ini 13 foreign key, di tabel quotation,
+--              sales_order, sales_invoice, cash_receipt, pos_transaction,
+--              reservation, booking_schedule, appointment, project,
+--              voucher_issuance, customer_complaint, service_ticket,
+--              customer_feedback. Skrip ini tidak membuatnya kembali. Di
+--              database berisi data, jangan jalankan ulang skrip ini; ubah
+--              tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 
@@ -28,6 +38,7 @@ CREATE TABLE customer (
     customer_type       VARCHAR(20) NOT NULL DEFAULT 'company',
     customer_group      VARCHAR(20) NOT NULL DEFAULT 'retail',
     npwp                VARCHAR(20),
+    nitku               VARCHAR(30),
     is_pkp              BOOLEAN NOT NULL DEFAULT FALSE,
     phone               VARCHAR(20),
     email               VARCHAR(100),
@@ -74,9 +85,13 @@ CREATE INDEX idx_customer_npwp ON customer(npwp);
 --   customer_type       : individual (perorangan) atau company (badan usaha)
 --   customer_group      : kelompok harga dan diskon: retail, wholesale,
 --                         reseller atau corporate
---   npwp                : NPWP customer untuk faktur pajak keluaran; untuk
---                         perorangan cukup NIK (16 digit), kosong untuk
---                         pembeli tanpa identitas pajak
+--   npwp                : NPWP 16 digit tanpa tanda baca untuk faktur pajak
+--                         keluaran (badan: angka 0 diikuti 15 digit NPWP
+--                         lama); untuk perorangan NIK, kosong untuk pembeli
+--                         tanpa identitas pajak
+--   nitku               : NITKU tempat usaha pembeli yang dicetak di faktur
+--                         pajak (bentuknya seperti branch.nitku); kosong bila
+--                         pembeli tidak memberikannya
 --   is_pkp              : TRUE bila customer PKP dan akan mengkreditkan PPN
 --                         dari faktur kita
 --   city_code           : kota alamat penagihan (kode dari master city)
@@ -93,27 +108,43 @@ CREATE INDEX idx_customer_npwp ON customer(npwp);
 --
 -- Tabel referensi contoh data (identitas):
 --
--- +---------------+---------------------------+---------------+----------------+----------------------+--------+-----------+
--- | customer_code | customer_name             | customer_type | customer_group | npwp                 | is_pkp | city_code |
--- +---------------+---------------------------+---------------+----------------+----------------------+--------+-----------+
--- | CUST-0001     | PT Maju Bersama Sejahtera | company       | corporate      | 01.987.654.3-071.000 | true   |      3171 |
--- | CUST-0002     | CV Sumber Rejeki          | company       | wholesale      | 02.876.543.2-609.000 | true   |      3578 |
--- | CUST-0003     | Budi Santoso              | individual    | retail         | (kosong)             | false  |      3273 |
--- | CUST-0004     | Toko Berkah Jaya          | company       | reseller       | 03.765.432.1-423.000 | false  |      3273 |
--- | CUST-0005     | Orchid Trading Pte Ltd    | company       | corporate      | (kosong)             | false  | (kosong)  |
--- +---------------+---------------------------+---------------+----------------+----------------------+--------+-----------+
+-- +---------------+---------------------------+---------------+----------------+------------------+------------------------+--------+-----------+
+-- | customer_code | customer_name             | customer_type | customer_group | npwp             | nitku                  | is_pkp | city_code |
+-- +---------------+---------------------------+---------------+----------------+------------------+------------------------+--------+-----------+
+-- | CUST-0001     | PT Maju Bersama Sejahtera | company       | corporate      | 0019876543071000 | 0019876543071000000000 | true   |      3171 |
+-- | CUST-0002     | CV Sumber Rejeki          | company       | wholesale      | 0028765432609000 | 0028765432609000000000 | true   |      3578 |
+-- | CUST-0003     | Budi Santoso              | individual    | retail         | 3273012505870003 | (kosong)               | false  |      3273 |
+-- | CUST-0004     | Toko Berkah Jaya          | company       | reseller       | 0037654321423000 | 0037654321423000000000 | false  |      3273 |
+-- | CUST-0005     | Orchid Trading Pte Ltd    | company       | corporate      | (kosong)         | (kosong)               | false  | (kosong)  |
+-- +---------------+---------------------------+---------------+----------------+------------------+------------------------+--------+-----------+
 --
 -- Tabel referensi contoh data (syarat dagang dan kontak):
 --
 -- +---------------+--------------+-------------------+---------------+---------------------+----------------+
 -- | customer_code | credit_limit | payment_term_days | currency_code | sales_employee_code | phone          |
 -- +---------------+--------------+-------------------+---------------+---------------------+----------------+
--- | CUST-0001     |  50000000.00 |                30 | IDR           | EMP-0001            | 021-3842211    |
--- | CUST-0002     |  25000000.00 |                14 | IDR           | EMP-0001            | 031-5312299    |
--- | CUST-0003     |         0.00 |                 0 | IDR           | (kosong)            | 0812-2233-4455 |
--- | CUST-0004     |  10000000.00 |                 7 | IDR           | EMP-0001            | 022-6012345    |
--- | CUST-0005     |         0.00 |                 0 | SGD           | EMP-0001            | +65-6221-3344  |
+-- | CUST-0001     |  50000000.00 |                30 | IDR           | EMP-0001            | 021-0000-0101  |
+-- | CUST-0002     |  25000000.00 |                14 | IDR           | EMP-0001            | 031-0000-0102  |
+-- | CUST-0003     |         0.00 |                 0 | IDR           | (kosong)            | 0812-0000-0103 |
+-- | CUST-0004     |  10000000.00 |                 7 | IDR           | EMP-0001            | 022-0000-0104  |
+-- | CUST-0005     |         0.00 |                 0 | SGD           | EMP-0001            | +65-0000-0105  |
 -- +---------------+--------------+-------------------+---------------+---------------------+----------------+
+--
+-- Tabel referensi contoh data (alamat penagihan):
+--
+-- +---------------+---------------------------------+-------------+
+-- | customer_code | address                         | postal_code |
+-- +---------------+---------------------------------+-------------+
+-- | CUST-0001     | Jl. Gajah Mada No. 112, Gambir  |       10130 |
+-- | CUST-0002     | Jl. Rungkut Madya No. 9         |       60293 |
+-- | CUST-0003     | Jl. Cihampelas No. 140          |       40131 |
+-- | CUST-0004     | Jl. Otto Iskandardinata No. 312 |       40251 |
+-- | CUST-0005     | 10 Anson Road #12-05, Singapore |      079903 |
+-- +---------------+---------------------------------+-------------+
+--
+-- CUST-0002 pindah kantor pada 2026-05-25: faktur INV-202605-0002 yang terbit
+-- sebelumnya tetap memuat alamat lama Jl. Kembang Jepun No. 56 seperti
+-- tercetak.
 --
 -- CUST-0001 sampai CUST-0004 dipakai contoh data quotation, sales_order dan
 -- sales_invoice. CUST-0003 adalah pembeli perorangan tanpa limit: setiap
@@ -140,7 +171,9 @@ CREATE INDEX idx_customer_npwp ON customer(npwp);
 --    sama.
 -- 4. Alamat kirim yang lebih dari satu disimpan di tabel customer_address
 --    terpisah; address di sini adalah alamat penagihan sesuai NPWP yang
---    dicetak di faktur pajak.
+--    dicetak di faktur pajak. Faktur menyalin nama, NPWP, NITKU dan alamat
+--    pembeli ke kolom buyer_* miliknya, sehingga perubahan master sesudahnya
+--    tidak mengubah faktur yang sudah terbit.
 -- 5. city_code, currency_code dan sales_employee_code adalah kode tanpa
 --    foreign key; aplikasi memvalidasinya. Pergantian sales tidak mengubah
 --    dokumen lama karena dokumen menyimpan sales-nya sendiri.

@@ -6,6 +6,12 @@
 -- Updated: 2026-05-20
 -- Description: Master departemen atau divisi dengan kode cost center untuk
 --              pembebanan biaya, departemen induk dan kepala departemen.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel department dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              department: di katalog ini tidak ada, tetapi tabel Anda sendiri
+--              bisa saja. Di database berisi data, jangan jalankan ulang skrip
+--              ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

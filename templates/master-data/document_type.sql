@@ -6,6 +6,13 @@
 -- Updated: 2026-05-20
 -- Description: Master tipe dokumen transaksi dengan prefix, format penomoran,
 --              periode reset nomor urut dan kebutuhan approval berjenjang.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel document_type dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              document_type: di katalog ini 1 foreign key, di tabel
+--              approval_request. Skrip ini tidak membuatnya kembali. Di
+--              database berisi data, jangan jalankan ulang skrip ini; ubah
+--              tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

@@ -7,6 +7,12 @@
 -- Description: Tabel dummy yang memuat satu kolom untuk setiap tipe data yang
 --              dipakai katalog; cocok untuk uji koneksi, mapping ORM dan
 --              migrasi sebelum tabel sungguhan dibuat.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel dummy dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              dummy: di katalog ini tidak ada, tetapi tabel Anda sendiri bisa
+--              saja. Di database berisi data, jangan jalankan ulang skrip ini;
+--              ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

@@ -7,6 +7,12 @@
 -- Description: Template email notifikasi per kode dan bahasa: subjek dan isi
 --              (HTML dan teks biasa) dengan placeholder {{nama}} yang diisi
 --              aplikasi saat email dikirim.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel email_template dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              email_template: di katalog ini tidak ada, tetapi tabel Anda
+--              sendiri bisa saja. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

@@ -7,6 +7,16 @@
 -- Description: Master karyawan: data pribadi (NIK, NPWP, tanggal lahir,
 --              agama, status PTKP), penempatan (cabang, departemen, jabatan),
 --              status kepegawaian, gaji pokok dan rekening gaji.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel employee dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              employee: di katalog ini 17 foreign key, di tabel quotation,
+--              attendance, leave_request, payroll_item, expense_claim,
+--              work_order, pos_session, asset_assignment, appointment,
+--              project, task, timesheet, customer_complaint, service_ticket,
+--              petty_cash, approval_request, approval_step. Skrip ini tidak
+--              membuatnya kembali. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

@@ -7,6 +7,12 @@
 -- Description: Feature flag untuk rilis fitur bertahap: development, staging,
 --              lalu production dengan persentase user, ditambah kill switch
 --              operasional dan tanggal rencana pembersihan flag.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel feature_flag dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              feature_flag: di katalog ini tidak ada, tetapi tabel Anda
+--              sendiri bisa saja. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

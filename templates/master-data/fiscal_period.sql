@@ -7,6 +7,13 @@
 -- Description: Periode fiskal bulanan untuk posting akuntansi, payroll dan
 --              penyusutan, dengan status buka/tutup buku dan kunci permanen
 --              setelah laporan dilaporkan.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel fiscal_period dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              fiscal_period: di katalog ini 2 foreign key, di tabel payroll,
+--              asset_depreciation. Skrip ini tidak membuatnya kembali. Di
+--              database berisi data, jangan jalankan ulang skrip ini; ubah
+--              tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

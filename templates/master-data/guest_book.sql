@@ -7,6 +7,12 @@
 -- Description: Buku tamu digital: satu baris per kunjungan dengan pengunjung,
 --              karyawan yang dituju, tujuan, jumlah tamu, jam masuk dan
 --              keluar, nomor kartu tamu dan status kunjungan.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel guest_book dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              guest_book: di katalog ini tidak ada, tetapi tabel Anda sendiri
+--              bisa saja. Di database berisi data, jangan jalankan ulang skrip
+--              ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

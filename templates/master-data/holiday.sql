@@ -7,6 +7,12 @@
 -- Description: Kalender hari libur: libur nasional, cuti bersama dan libur
 --              perusahaan, dengan penanda cuti bersama yang memotong jatah cuti
 --              tahunan karyawan.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel holiday dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              holiday: di katalog ini tidak ada, tetapi tabel Anda sendiri
+--              bisa saja. Di database berisi data, jangan jalankan ulang skrip
+--              ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

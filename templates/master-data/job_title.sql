@@ -7,6 +7,12 @@
 -- Description: Master jabatan dengan level, grade, departemen asal dan
 --              rentang gaji pokok (minimum dan maksimum) untuk penyusunan
 --              struktur upah.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel job_title dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              job_title: di katalog ini tidak ada, tetapi tabel Anda sendiri
+--              bisa saja. Di database berisi data, jangan jalankan ulang skrip
+--              ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

@@ -6,6 +6,12 @@
 -- Updated: 2026-05-20
 -- Description: Master bahasa dengan kode ISO 639-1, locale default dan format
 --              tanggal, untuk lokalisasi tampilan, email dan dokumen cetak.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel language dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              language: di katalog ini tidak ada, tetapi tabel Anda sendiri
+--              bisa saja. Di database berisi data, jangan jalankan ulang skrip
+--              ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

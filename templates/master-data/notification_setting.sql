@@ -7,6 +7,12 @@
 -- Description: Preferensi notifikasi per user, per event dan per kanal
 --              (in-app, email, push, SMS, WhatsApp): aktif atau tidak,
 --              dikirim langsung atau dirangkum harian/mingguan.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel notification_setting dan
+--              diam-diam menghapus foreign key (dan view) tabel lain yang
+--              merujuk ke notification_setting: di katalog ini tidak ada,
+--              tetapi tabel Anda sendiri bisa saja. Di database berisi data,
+--              jangan jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

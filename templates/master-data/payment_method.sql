@@ -7,6 +7,13 @@
 -- Description: Master metode pembayaran (tunai, transfer bank, kartu debit,
 --              kartu kredit, QRIS, e-wallet) dengan akun kas/bank tujuan, biaya
 --              MDR dan lama settlement.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel payment_method dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              payment_method: di katalog ini 3 foreign key, di tabel
+--              cash_receipt, cash_payment, pos_transaction. Skrip ini tidak
+--              membuatnya kembali. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 
@@ -85,6 +92,7 @@ CREATE INDEX idx_payment_method_type ON payment_method(method_type);
 -- | QRIS                | QRIS                | qris          | BCA       | 1-1200       |        0.70 |               1 | true               |
 -- | DEBIT-CARD          | Kartu Debit         | debit_card    | BCA       | 1-1200       |        1.00 |               1 | true               |
 -- | CREDIT-CARD         | Kartu Kredit        | credit_card   | BCA       | 1-1200       |        1.80 |               2 | true               |
+-- | GIRO-BCA            | Bilyet Giro BCA     | bank_transfer | BCA       | 1-1200       |        0.00 |               1 | true               |
 -- +---------------------+---------------------+---------------+-----------+--------------+-------------+-----------------+--------------------+
 --
 -- Semua baris is_active = true. Contoh MDR: pembayaran QRIS Rp 250000 di kasir
@@ -96,6 +104,11 @@ CREATE INDEX idx_payment_method_type ON payment_method(method_type);
 -- menunjuk customer atau faktur tertentu: penerimaan dicocokkan otomatis dari
 -- notifikasi bank. TRF-BCA dan TRF-MANDIRI untuk transfer biasa, yang harus
 -- dicocokkan manual dengan nomor bukti transfer.
+--
+-- GIRO-BCA dipakai untuk bilyet giro yang kita terbitkan atas rekening BCA
+-- perusahaan dan giro customer yang disetor ke rekening itu. Dana baru
+-- berpindah saat giro dikliring, jadi nomor giro wajib dicatat; giro yang
+-- belum cair di akhir bulan menjadi pos rekonsiliasi bank.
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:

@@ -7,6 +7,19 @@
 -- Description: Master produk/SKU untuk penjualan, pembelian, stok dan
 --              produksi: kategori, merek, satuan dasar, jenis produk, harga
 --              pokok, harga jual, kode pajak, barcode dan stok minimum.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel product dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              product: di katalog ini 19 foreign key, di tabel
+--              quotation_item, sales_order_item, delivery_order_item,
+--              sales_invoice_item, sales_return_item, purchase_order_item,
+--              goods_receipt_item, purchase_invoice_item,
+--              purchase_return_item, stock_inbound_item, stock_outbound_item,
+--              stock_transfer_item, stock_adjustment_item, bill_of_materials,
+--              bom_item, production_order_item, quality_check,
+--              pos_transaction_item, promo_campaign_item. Skrip ini tidak
+--              membuatnya kembali. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --
@@ -22,7 +35,7 @@
 -- (quotation_item, sales_order_item, stock_inbound_item, bom_item, ...),
 -- jadi produk yang pernah bertransaksi juga tidak bisa dihapus.
 -- Satuan dasar disimpan di base_uom_id (referensi manifest menyebutnya
--- uom_id → uom.uom_id). tax_code disimpan sebagai kode master tax (PPN11)
+-- uom_id → uom.uom_id). tax_code disimpan sebagai kode master tax (PPN12)
 -- tanpa foreign key, agar tarif bisa diganti tanpa mengubah produk.
 --
 -- Relasi:
@@ -116,7 +129,7 @@ CREATE INDEX idx_product_updated_at ON product(updated_at);
 --                    tertimbang), untuk barang jadi berupa standard cost BOM
 --   selling_price  : harga jual normal per satuan dasar, sebelum diskon dan
 --                    sebelum PPN; 0 untuk produk yang tidak dijual
---   tax_code       : kode pajak default saat produk masuk ke faktur (PPN11)
+--   tax_code       : kode pajak default saat produk masuk ke faktur (PPN12)
 --   min_stock      : batas stok minimum per gudang; di bawahnya muncul
 --                    peringatan reorder
 --   reorder_qty    : usulan qty pembelian atau produksi saat stok di bawah
@@ -131,7 +144,7 @@ CREATE INDEX idx_product_updated_at ON product(updated_at);
 --   category : CAT-ATK, CAT-ELK, CAT-FRN, CAT-RM, CAT-MKN
 --   brand    : BRD-NSP, BRD-MTJ, BRD-KJM
 --   uom      : PCS, BOX, KG, LTR
---   tax      : PPN11 (ditulis sebagai kode di tax_code, tanpa foreign key)
+--   tax      : PPN12 (ditulis sebagai kode di tax_code, tanpa foreign key)
 --
 -- Tabel referensi contoh data:
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
@@ -180,14 +193,15 @@ CREATE INDEX idx_product_updated_at ON product(updated_at);
 -- ----------------------------------------------------------------------------
 -- 1. Stok TIDAK disimpan di tabel product: saldo stok per gudang dihitung
 --    dari mutasi (goods_receipt, delivery_order, stock_inbound,
---    stock_outbound, stock_transfer, stock_adjustment) atau disimpan di
---    tabel saldo per (product_id, warehouse_id) yang diperbarui dalam
---    transaksi database yang sama dengan mutasinya.
+--    stock_outbound, stock_transfer, stock_adjustment, pos_transaction, ...)
+--    sebagai jumlah quantity x conversion_factor barisnya, dalam satuan
+--    dasar, atau disimpan di tabel saldo per (product_id, warehouse_id) yang
+--    diperbarui dalam transaksi database yang sama dengan mutasinya.
 -- 2. selling_price dan cost_price di master hanya nilai default. Dokumen
 --    transaksi menyalin harga ke barisnya (unit_price), sehingga perubahan
 --    harga master tidak mengubah dokumen lama. Simpan riwayat harga di tabel
 --    terpisah bila perlu audit perubahan harga.
--- 3. Harga disimpan sebelum PPN. PPN 11% dihitung di dokumen dari tax_code;
+-- 3. Harga disimpan sebelum PPN. PPN dihitung di dokumen dari tax_code;
 --    struk POS yang menampilkan harga termasuk PPN menghitungnya saat cetak.
 -- 4. uq_product_barcode mengizinkan banyak baris dengan barcode NULL
 --    (PostgreSQL menganggap NULL berbeda satu sama lain), jadi bahan baku
@@ -198,7 +212,14 @@ CREATE INDEX idx_product_updated_at ON product(updated_at);
 --    ini di aplikasi begitu produk pernah bertransaksi.
 -- 7. idx_product_updated_at melayani sinkronisasi katalog ke terminal POS
 --    dan marketplace: ambil produk dengan updated_at setelah sinkronisasi
---    terakhir, karena itu aplikasi wajib mengisi updated_at setiap update.
+--    terakhir. updated_at tidak punya default, jadi aplikasi wajib mengisinya
+--    juga saat INSERT (sama dengan created_at), bukan hanya saat update:
+--    produk baru dengan updated_at NULL tidak pernah lolos perbandingan itu.
+--    Data lama diperbaiki sekali dengan UPDATE product SET updated_at =
+--    created_at WHERE updated_at IS NULL. Transaksi yang lama baru commit
+--    bisa membawa updated_at sebelum batas sinkronisasi; ambil ulang dengan
+--    jeda (updated_at > batas - 5 menit) dan terapkan di terminal sebagai
+--    upsert per sku.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -7,6 +7,12 @@
 -- Description: Master provinsi per negara dengan kode wilayah Kemendagri (dua
 --              digit untuk Indonesia) dan kelompok pulau; dipakai untuk alamat
 --              dan laporan penjualan per wilayah.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel province dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              province: di katalog ini 1 foreign key, di tabel city. Skrip
+--              ini tidak membuatnya kembali. Di database berisi data, jangan
+--              jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

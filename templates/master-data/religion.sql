@@ -6,6 +6,12 @@
 -- Updated: 2026-05-20
 -- Description: Master agama untuk data karyawan dan customer, dengan hari raya
 --              keagamaan yang menjadi patokan pembayaran THR karyawan.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel religion dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              religion: di katalog ini tidak ada, tetapi tabel Anda sendiri
+--              bisa saja. Di database berisi data, jangan jalankan ulang skrip
+--              ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

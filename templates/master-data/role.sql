@@ -7,6 +7,12 @@
 -- Description: Master role untuk otorisasi berbasis peran (RBAC): kode, nama,
 --              ruang lingkup, penanda role sistem dan kewajiban verifikasi dua
 --              langkah (MFA).
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel role dan diam-diam menghapus
+--              foreign key (dan view) tabel lain yang merujuk ke role: di
+--              katalog ini tidak ada, tetapi tabel Anda sendiri bisa saja. Di
+--              database berisi data, jangan jalankan ulang skrip ini; ubah
+--              tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

@@ -6,6 +6,12 @@
 -- Updated: 2026-05-20
 -- Description: Kerangka minimal tabel lookup (kode + nama) yang siap disalin;
 --              ganti kata simple dengan nama tabel baru di semua tempat.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel simple dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              simple: di katalog ini tidak ada, tetapi tabel Anda sendiri
+--              bisa saja. Di database berisi data, jangan jalankan ulang skrip
+--              ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

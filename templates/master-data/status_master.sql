@@ -7,6 +7,12 @@
 -- Description: Master status dokumen per modul untuk workflow: label, urutan,
 --              warna badge, kelompok status untuk dashboard lintas modul dan
 --              penanda status awal serta status yang masih boleh diedit.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel status_master dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              status_master: di katalog ini tidak ada, tetapi tabel Anda
+--              sendiri bisa saja. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

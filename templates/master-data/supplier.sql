@@ -7,6 +7,14 @@
 -- Description: Master supplier/vendor barang dan jasa: identitas pajak (NPWP,
 --              status PKP), alamat, negara, mata uang, termin pembayaran, lead
 --              time dan rekening bank tujuan pembayaran.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel supplier dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              supplier: di katalog ini 4 foreign key, di tabel
+--              purchase_order, purchase_invoice, cash_payment,
+--              asset_maintenance. Skrip ini tidak membuatnya kembali. Di
+--              database berisi data, jangan jalankan ulang skrip ini; ubah
+--              tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 
@@ -69,9 +77,10 @@ CREATE INDEX idx_supplier_npwp ON supplier(npwp);
 --   supply_type       : goods (barang), services (jasa) atau
 --                       goods_and_services; tagihan jasa dipotong PPh 23 saat
 --                       dibayar
---   npwp              : NPWP supplier, wajib untuk bukti potong PPh 23 dan
---                       untuk mengkreditkan PPN masukan; kosong untuk supplier
---                       luar negeri
+--   npwp              : NPWP 16 digit tanpa tanda baca (badan: angka 0 diikuti
+--                       15 digit NPWP lama; perorangan: NIK); wajib untuk
+--                       bukti potong PPh 23 dan untuk mengkreditkan PPN
+--                       masukan; kosong untuk supplier luar negeri
 --   is_pkp            : TRUE bila supplier menerbitkan faktur pajak; PPN dari
 --                       supplier non-PKP tidak bisa dikreditkan
 --   city_code         : kota supplier dalam negeri (kode dari master city);
@@ -90,15 +99,15 @@ CREATE INDEX idx_supplier_npwp ON supplier(npwp);
 --
 -- Tabel referensi contoh data (identitas dan pajak):
 --
--- +---------------+-------------------------------+-------------+----------------------+--------+-----------+--------------+
--- | supplier_code | supplier_name                 | supply_type | npwp                 | is_pkp | city_code | country_code |
--- +---------------+-------------------------------+-------------+----------------------+--------+-----------+--------------+
--- | SUPP-0001     | PT Kertas Nusantara Abadi     | goods       | 01.555.666.7-013.000 | true   |      3174 | ID           |
--- | SUPP-0002     | CV Kayu Jati Makmur           | goods       | 02.666.777.8-421.000 | false  |      3204 | ID           |
--- | SUPP-0003     | PT Elektronik Sentosa         | goods       | 01.777.888.9-072.000 | true   |      3171 | ID           |
--- | SUPP-0004     | CV Teknik Servis Mandiri      | services    | 03.888.999.0-615.000 | false  |      3578 | ID           |
--- | SUPP-0005     | Shenzhen Bright Office Co Ltd | goods       | (kosong)             | false  | (kosong)  | CN           |
--- +---------------+-------------------------------+-------------+----------------------+--------+-----------+--------------+
+-- +---------------+-------------------------------+-------------+------------------+--------+-----------+--------------+
+-- | supplier_code | supplier_name                 | supply_type | npwp             | is_pkp | city_code | country_code |
+-- +---------------+-------------------------------+-------------+------------------+--------+-----------+--------------+
+-- | SUPP-0001     | PT Kertas Nusantara Abadi     | goods       | 0015556667013000 | true   |      3174 | ID           |
+-- | SUPP-0002     | CV Kayu Jati Makmur           | goods       | 0026667778421000 | false  |      3204 | ID           |
+-- | SUPP-0003     | PT Elektronik Sentosa         | goods       | 0017778889072000 | true   |      3171 | ID           |
+-- | SUPP-0004     | CV Teknik Servis Mandiri      | services    | 0038889990615000 | false  |      3578 | ID           |
+-- | SUPP-0005     | Shenzhen Bright Office Co Ltd | goods       | (kosong)         | false  | (kosong)  | CN           |
+-- +---------------+-------------------------------+-------------+------------------+--------+-----------+--------------+
 --
 -- Tabel referensi contoh data (syarat pembayaran dan rekening):
 --
@@ -119,9 +128,9 @@ CREATE INDEX idx_supplier_npwp ON supplier(npwp);
 -- rekeningnya dicatat di dokumen pembayaran karena bank luar negeri tidak ada
 -- di master bank.
 --
--- Contoh PPh 23 untuk SUPP-0004: tagihan jasa perawatan 5000000.00 dipotong 2%
--- = 100000.00, yang ditransfer 4900000.00. Karena SUPP-0004 bukan PKP,
--- tagihannya tanpa PPN.
+-- Contoh PPh 23 untuk SUPP-0004: tagihan jasa perawatan 1500000.00 dipotong 2%
+-- = 30000.00, yang dibayar 1470000.00 (PAY-202605-0006). Karena SUPP-0004
+-- bukan PKP, tagihannya tanpa PPN.
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:
@@ -141,6 +150,10 @@ CREATE INDEX idx_supplier_npwp ON supplier(npwp);
 --    sini menjadi rekening dan alamat utama.
 -- 5. Supplier jasa yang bukan PKP tetap wajib punya NPWP: tanpa NPWP, tarif
 --    PPh 23 yang dipotong menjadi dua kali lipat (4%).
+-- 6. Bentuk 15 digit bertitik (03.888.999.0-615.000) adalah NPWP lama. Kolom
+--    npwp menyimpan bentuk 16 digit; faktur dan bukti potong lama tetap
+--    memuat nomor seperti tercetak saat itu, jadi jangan menimpanya dari
+--    master.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -7,6 +7,12 @@
 -- Description: Konfigurasi teknis sistem per environment server (development,
 --              staging, production): URL, SMTP, batas sesi, dengan penanda
 --              untuk nilai rahasia yang hanya disimpan sebagai rujukan.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel system_config dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              system_config: di katalog ini tidak ada, tetapi tabel Anda
+--              sendiri bisa saja. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 
@@ -70,25 +76,26 @@ CREATE INDEX idx_system_config_updated_at ON system_config(updated_at);
 --
 -- Tabel referensi contoh data:
 --
--- +-------------+-------------------------+--------------------------------------+------------+-----------+
--- | environment | config_key              | config_value                         | value_type | is_secret |
--- +-------------+-------------------------+--------------------------------------+------------+-----------+
--- | development | app.base_url            | http://localhost:8080                | string     | false     |
--- | development | app.debug               | true                                 | boolean    | false     |
--- | staging     | app.base_url            | https://staging-erp.sinarniaga.co.id | string     | false     |
--- | production  | app.base_url            | https://erp.sinarniaga.co.id         | string     | false     |
--- | production  | app.debug               | false                                | boolean    | false     |
--- | production  | smtp.host               | smtp.sinarniaga.co.id                | string     | false     |
--- | production  | smtp.port               | 587                                  | integer    | false     |
--- | production  | smtp.password           | env:SMTP_PASSWORD                    | string     | true      |
--- | production  | session.timeout_minutes | 30                                   | integer    | false     |
--- +-------------+-------------------------+--------------------------------------+------------+-----------+
+-- +-------------+-------------------------+----------------------------------------+------------+-----------+
+-- | environment | config_key              | config_value                           | value_type | is_secret |
+-- +-------------+-------------------------+----------------------------------------+------------+-----------+
+-- | development | app.base_url            | http://localhost:8080                  | string     | false     |
+-- | development | app.debug               | true                                   | boolean    | false     |
+-- | staging     | app.base_url            | https://staging-erp.sinarniaga.example | string     | false     |
+-- | production  | app.base_url            | https://erp.sinarniaga.example         | string     | false     |
+-- | production  | app.debug               | false                                  | boolean    | false     |
+-- | production  | smtp.host               | smtp.sinarniaga.example                | string     | false     |
+-- | production  | smtp.port               | 587                                    | integer    | false     |
+-- | production  | smtp.password           | env:SMTP_PASSWORD                      | string     | true      |
+-- | production  | session.timeout_minutes | 30                                     | integer    | false     |
+-- +-------------+-------------------------+----------------------------------------+------------+-----------+
 --
--- app.base_url muncul tiga kali dengan nilai berbeda: kuncinya adalah
--- pasangan (environment, config_key). Baris smtp.password hanya menyimpan
--- nama environment variable SMTP_PASSWORD; password SMTP sendiri diisi di
--- server production oleh tim operasional dan tidak pernah masuk database,
--- backup database maupun repository.
+-- app.base_url muncul tiga kali dengan nilai berbeda: kuncinya adalah pasangan
+-- (environment, config_key). Nama host contoh memakai domain .example yang
+-- dicadangkan (RFC 2606); ganti dengan domain perusahaan sendiri. Baris
+-- smtp.password hanya menyimpan nama environment variable SMTP_PASSWORD;
+-- password SMTP sendiri diisi di server production oleh tim operasional dan
+-- tidak pernah masuk database, backup database maupun repository.
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:

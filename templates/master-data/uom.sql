@@ -7,6 +7,18 @@
 -- Description: Master satuan ukur (Unit of Measure) untuk produk, stok dan
 --              transaksi: PCS, BOX, KG, LTR, dengan jenis satuan dan jumlah
 --              desimal yang boleh dipakai pada qty.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel uom dan diam-diam menghapus
+--              foreign key (dan view) tabel lain yang merujuk ke uom: di
+--              katalog ini 17 foreign key, di tabel product, quotation_item,
+--              sales_order_item, delivery_order_item, sales_invoice_item,
+--              sales_return_item, purchase_order_item, goods_receipt_item,
+--              purchase_invoice_item, purchase_return_item,
+--              stock_inbound_item, stock_outbound_item, stock_transfer_item,
+--              stock_adjustment_item, bom_item, production_order_item,
+--              pos_transaction_item. Skrip ini tidak membuatnya kembali. Di
+--              database berisi data, jangan jalankan ulang skrip ini; ubah
+--              tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 
@@ -94,8 +106,9 @@ CREATE INDEX idx_uom_type ON uom(uom_type);
 -- +--------------+-----+--------+------------------------------+
 --
 -- Quotation 10 BOX SKU-ATK-0002 @ 110000.00 berarti stok berkurang
--- 10 x 12 = 120 PCS saat barang dikirim; harga per PCS di master tetap
--- 10000.00 (harga BOX lebih murah dari 12 x 10000.00 = 120000.00).
+-- 10 x 12 = 120 PCS saat barang dikirim (baris surat jalannya menyimpan
+-- conversion_factor 12.0000); harga per PCS di master tetap 10000.00 (harga
+-- BOX lebih murah dari 12 x 10000.00 = 120000.00).
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:
@@ -104,8 +117,13 @@ CREATE INDEX idx_uom_type ON uom(uom_type);
 --    BOX), jadi faktor konversi TIDAK disimpan di tabel uom. Simpan di tabel
 --    konversi per produk (product_id, uom_id, factor ke satuan dasar) bila
 --    aplikasi menjual satu produk dalam beberapa satuan.
--- 2. Stok selalu dihitung dalam satuan dasar produk (product.base_uom_id);
---    qty transaksi dalam BOX dikalikan faktornya sebelum mengubah stok.
+-- 2. Stok selalu dihitung dalam satuan dasar produk (product.base_uom_id).
+--    Setiap baris dokumen yang menggerakkan stok (delivery_order_item,
+--    goods_receipt_item, stock_inbound_item, pos_transaction_item, ...)
+--    menyalin faktor yang berlaku ke kolom conversion_factor saat baris dibuat,
+--    dan stok berubah sebesar quantity x conversion_factor. Karena faktor
+--    dibekukan di baris, mengubah isi BOX kemudian tidak mengubah riwayat stok,
+--    dan saldo bisa dihitung ulang dari mutasi kapan saja.
 -- 3. Validasi decimal_places di aplikasi: qty 1.5 untuk satuan PCS ditolak
 --    saat input, bukan dibulatkan diam-diam.
 -- 4. uom_code yang sudah dipakai transaksi jangan diubah; product dan semua

@@ -7,6 +7,13 @@
 -- Description: Akun login aplikasi: username, email, password hash (atau
 --              login SSO), role, tautan ke karyawan, penguncian setelah gagal
 --              login berulang dan kewajiban ganti password.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel user_account dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              user_account: di katalog ini 1 foreign key, di tabel
+--              notification_setting. Skrip ini tidak membuatnya kembali. Di
+--              database berisi data, jangan jalankan ulang skrip ini; ubah
+--              tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

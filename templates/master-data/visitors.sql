@@ -7,6 +7,12 @@
 -- Description: Master data pengunjung kantor atau instansi: identitas (KTP,
 --              SIM, paspor), kontak, asal instansi dan status daftar hitam,
 --              dipakai ulang oleh buku tamu pada setiap kunjungan.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel visitors dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              visitors: di katalog ini 1 foreign key, di tabel guest_book.
+--              Skrip ini tidak membuatnya kembali. Di database berisi data,
+--              jangan jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 
@@ -82,11 +88,11 @@ CREATE INDEX idx_visitors_phone ON visitors(phone);
 -- +--------------+----------------+--------+----------+------------------+---------------+------------------------------+----------------+
 -- | visitor_code | full_name      | gender | id_type  | id_number        | phone         | organization_name            | is_blacklisted |
 -- +--------------+----------------+--------+----------+------------------+---------------+------------------------------+----------------+
--- | VIS-0001     | Hendra Gunawan | male   | ktp      | 3174051208850003 | 081212345678  | PT Mitra Logistik            | false          |
--- | VIS-0002     | Maya Sari      | female | ktp      | 3273016504900002 | 081322223344  | Dinas Perindustrian          | false          |
--- | VIS-0003     | Kenji Watanabe | male   | passport | TZ1234567        | +819012345678 | Watanabe Machinery Co., Ltd. | false          |
--- | VIS-0004     | Rahmat Hidayat | male   | sim      | 900112345678     | 085777778899  | (kosong)                     | false          |
--- | VIS-0005     | Joko Susilo    | male   | ktp      | 3578101503800007 | 081999887766  | CV Sinar Promosi             | true           |
+-- | VIS-0001     | Hendra Gunawan | male   | ktp      | 3174051208850003 | 081200000301  | PT Mitra Logistik            | false          |
+-- | VIS-0002     | Maya Sari      | female | ktp      | 3273016504900002 | 081300000302  | Dinas Perindustrian          | false          |
+-- | VIS-0003     | Kenji Watanabe | male   | passport | TZ1234567        | +819000000303 | Watanabe Machinery Co., Ltd. | false          |
+-- | VIS-0004     | Rahmat Hidayat | male   | sim      | 900112345678     | 085700000304  | (kosong)                     | false          |
+-- | VIS-0005     | Joko Susilo    | male   | ktp      | 3578101503800007 | 081900000305  | CV Sinar Promosi             | true           |
 -- +--------------+----------------+--------+----------+------------------+---------------+------------------------------+----------------+
 --
 -- Keterangan baris:

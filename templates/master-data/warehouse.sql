@@ -6,6 +6,15 @@
 -- Updated: 2026-05-20
 -- Description: Master gudang per cabang dengan tipe gudang, alamat, kapasitas,
 --              penanggung jawab dan penanda apakah stoknya boleh dijual.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel warehouse dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              warehouse: di katalog ini 12 foreign key, di 11 tabel:
+--              sales_order, delivery_order, sales_return, purchase_order,
+--              goods_receipt, purchase_return, stock_inbound, stock_outbound,
+--              stock_transfer, stock_adjustment, production_order. Skrip ini
+--              tidak membuatnya kembali. Di database berisi data, jangan
+--              jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

@@ -3,8 +3,9 @@
 references, domains, description and size targets.
 
 templates.json is generated from this file (write_manifest.py), and the
-per-template tables of the authoring guide (README.md) are printed from it
-(print_guide_tables.py), so the manifest and the guide cannot drift apart.
+content checks hold every text to its foreign keys, composite keys, numbers
+and statuses; the guide's tables (print_guide_tables.py) are measured from
+the texts, so the manifest, the texts and the guide cannot drift apart.
 """
 
 DOMAINS = [
@@ -263,10 +264,11 @@ template("fiscal_period", "communication-calendar", ["erp", "finance"],
 
 # -------------------------------------------------------------- transactional
 def doc(name, section, domains, description, header_fields, header_idx, header_chk, header_fks,
-        item_name, item_fields, item_idx, item_chk, item_fks, references, item_unique=None):
+        item_name, item_fields, item_idx, item_chk, item_fks, references, item_unique=None,
+        header_unique=None):
     item_unique = item_unique or [pk_of(name), "line_no"]
     template(name, section, domains, description,
-             [table(name, header_fields, header_idx, header_chk, None, header_fks),
+             [table(name, header_fields, header_idx, header_chk, header_unique, header_fks),
               table(item_name, item_fields, item_idx, item_chk, item_unique, item_fks)],
              references)
 
@@ -327,12 +329,13 @@ doc("goods_receipt", "purchase-cycle", ["erp", "wms", "inventory"],
      ref("warehouse_id", "warehouse.warehouse_id"), ref("product_id", "product.product_id")])
 doc("purchase_invoice", "purchase-cycle", ["erp", "finance"],
     "Faktur pembelian dari supplier dengan PPN masukan",
-    23, 5, 4, [fk("supplier_id", "supplier"), fk("purchase_order_id", "purchase_order", False)],
+    23, 4, 4, [fk("supplier_id", "supplier"), fk("purchase_order_id", "purchase_order", False)],
     "purchase_invoice_item", 16, 3, 4, PRODUCT_UOM,
     [ref("supplier_id", "supplier.supplier_id"),
      ref("purchase_order_id", "purchase_order.purchase_order_id"),
      ref("currency_code", "currency.currency_code"), ref("tax_code", "tax.tax_code"),
-     ref("product_id", "product.product_id")])
+     ref("product_id", "product.product_id")],
+    header_unique=["supplier_id", "supplier_invoice_number"])
 doc("purchase_return", "purchase-cycle", ["erp", "wms", "finance"],
     "Retur pembelian ke supplier untuk barang rusak",
     17, 5, 2, [fk("goods_receipt_id", "goods_receipt"), fk("warehouse_id", "warehouse")],
@@ -395,7 +398,7 @@ doc("payroll", "hr-ops", ["hr", "finance", "erp"],
     item_unique=["payroll_id", "employee_id"])
 doc("journal_entry", "accounting-claim", ["finance", "erp"],
     "Jurnal umum double-entry berisi baris debit/kredit per akun, status posting",
-    15, 4, 3, [],
+    15, 5, 3, [fk("reversed_journal_id", "journal_entry", False)],
     "journal_entry_item", 12, 2, 3, [fk("account_id", "chart_of_accounts")],
     [ref("period_code", "fiscal_period.period_code"),
      ref("account_id", "chart_of_accounts.account_id")])
@@ -548,7 +551,7 @@ doc("petty_cash", "finance-advanced", ["finance", "erp"],
 doc("approval_request", "workflow-approval", ["workflow", "erp", "hr"],
     "Permintaan persetujuan dokumen berjenjang",
     17, 6, 3, [fk("requester_employee_id", "employee"), fk("document_type_id", "document_type")],
-    "approval_step", 13, 2, 3, [fk("approver_employee_id", "employee", False)],
+    "approval_step", 13, 3, 3, [fk("approver_employee_id", "employee", False)],
     [ref("requester_employee_id", "employee.employee_id"),
      ref("document_type_id", "document_type.document_type_id")],
     item_unique=["approval_request_id", "level_no"])

@@ -7,6 +7,12 @@
 -- Description: Log aktivitas pengguna di aplikasi: membuka menu atau dokumen,
 --              membuat, mengubah, menghapus, export dan cetak, untuk analisis
 --              pemakaian dan penelusuran kebocoran data.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel activity_log dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              activity_log: di katalog ini tidak ada, tetapi tabel Anda
+--              sendiri bisa saja. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

@@ -7,6 +7,12 @@
 -- Description: Janji temu customer dengan staf, dokter atau terapis: waktu dan
 --              durasi, layanan, ruang, kanal pemesanan, pengingat, serta
 --              pembatalan dan ketidakhadiran (no-show).
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel appointment dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              appointment: di katalog ini tidak ada, tetapi tabel Anda
+--              sendiri bisa saja. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --
@@ -86,8 +92,8 @@ CREATE INDEX idx_appointment_room_at ON appointment(room_code, appointment_at);
 -- Penjelasan kolom utama:
 --   appointment_number : nomor janji temu, format APT-YYYYMM-NNNN, unik;
 --                        disebut customer saat datang atau mengubah jadwal
---   appointment_at     : tanggal dan jam mulai janji (WIB, jam lokal yang
---                        ditulis aplikasi)
+--   appointment_at     : tanggal dan jam mulai janji dalam WIB, juga untuk
+--                        cabang WITA atau WIT (lihat catatan master branch)
 --   duration_minutes   : lama janji dalam menit; jam selesai = appointment_at
 --                        + duration_minutes
 --   customer_id        : customer yang membuat janji (pasien di klinik, klien

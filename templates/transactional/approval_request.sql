@@ -8,6 +8,12 @@
 --              header berisi dokumen yang diajukan, nilainya, jumlah level dan
 --              level yang sedang berjalan; item berisi satu langkah per level
 --              dengan approver, batas waktu, keputusan dan komentarnya.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel approval_request dan
+--              approval_step dan diam-diam menghapus foreign key (dan view)
+--              tabel lain yang merujuk ke keduanya: di katalog ini tidak ada,
+--              tetapi tabel Anda sendiri bisa saja. Di database berisi data,
+--              jangan jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --
@@ -25,7 +31,9 @@
 -- leave_request, expense_claim, ...); jenisnya ditunjukkan document_type_id.
 -- approver_employee_id boleh kosong: langkah yang approver-nya ditentukan dari
 -- peran (misalnya Direktur) baru diisi saat ada orang yang mengambil
--- keputusan.
+-- keputusan. Peran dibatasi ke satu departemen lewat approver_department_code,
+-- kode dari master department tanpa foreign key (seperti
+-- employee.department_code).
 --
 -- Relasi approval_request:
 --   requester_employee_id → employee.employee_id (RESTRICT, NOT NULL)
@@ -90,19 +98,20 @@ CREATE INDEX idx_approval_request_status ON approval_request(status);
 -- Description: Satu langkah persetujuan per level dalam satu permintaan
 -- ----------------------------------------------------------------------------
 CREATE TABLE approval_step (
-    approval_step_id     VARCHAR(36) PRIMARY KEY,
-    approval_request_id  VARCHAR(36) NOT NULL,
-    level_no             INTEGER NOT NULL,
-    approver_role        VARCHAR(50) NOT NULL,
-    approver_employee_id VARCHAR(36),
-    status               VARCHAR(20) NOT NULL DEFAULT 'waiting',
-    due_at               TIMESTAMP,
-    acted_at             TIMESTAMP,
-    comments             VARCHAR(500),
-    created_at           TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
-    created_by           VARCHAR(70),
-    updated_at           TIMESTAMP,
-    updated_by           VARCHAR(70),
+    approval_step_id         VARCHAR(36) PRIMARY KEY,
+    approval_request_id      VARCHAR(36) NOT NULL,
+    level_no                 INTEGER NOT NULL,
+    approver_role            VARCHAR(50) NOT NULL,
+    approver_department_code VARCHAR(20),
+    approver_employee_id     VARCHAR(36),
+    status                   VARCHAR(20) NOT NULL DEFAULT 'waiting',
+    due_at                   TIMESTAMP,
+    acted_at                 TIMESTAMP,
+    comments                 VARCHAR(500),
+    created_at               TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
+    created_by               VARCHAR(70),
+    updated_at               TIMESTAMP,
+    updated_by               VARCHAR(70),
 
     CONSTRAINT uq_approval_step_level UNIQUE (approval_request_id, level_no),
     CONSTRAINT chk_approval_step_level_no CHECK (level_no > 0),
@@ -116,6 +125,7 @@ CREATE TABLE approval_step (
 
 CREATE INDEX idx_approval_step_approver_employee ON approval_step(approver_employee_id);
 CREATE INDEX idx_approval_step_status_due ON approval_step(status, due_at);
+CREATE INDEX idx_approval_step_role_department ON approval_step(approver_role, approver_department_code);
 
 -- ============================================================================
 -- END OF SCHEMA
@@ -149,16 +159,20 @@ CREATE INDEX idx_approval_step_status_due ON approval_step(status, due_at);
 --                                  atau cancelled)
 --
 -- Penjelasan kolom utama approval_step:
---   level_no             : urutan level mulai 1, unik dalam satu permintaan
---   approver_role        : peran approver di matriks approval (Manager,
---                          Finance, Direktur)
---   approver_employee_id : karyawan yang memutuskan; kosong bila approver
---                          ditentukan dari peran dan belum ada yang mengambil
---                          keputusan
---   due_at               : batas waktu keputusan, 2 x 24 jam sejak level
---                          aktif; lewat dari ini permintaan dieskalasi
---   acted_at, comments   : waktu dan catatan keputusan approver; komentar
---                          wajib diisi untuk rejected
+--   level_no                 : urutan level mulai 1, unik dalam satu permintaan
+--   approver_role            : peran approver di matriks approval (Manager,
+--                              Finance, Direktur)
+--   approver_department_code : departemen tempat peran itu dicari: Manager
+--                              DEPT-SLS berarti kepala departemen Sales, bukan
+--                              manager mana pun; kosong untuk peran tingkat
+--                              perusahaan seperti Direktur
+--   approver_employee_id     : karyawan yang memutuskan; kosong bila approver
+--                              ditentukan dari peran dan belum ada yang
+--                              mengambil keputusan
+--   due_at                   : batas waktu keputusan, 2 x 24 jam sejak level
+--                              aktif; lewat dari ini permintaan dieskalasi
+--   acted_at, comments       : waktu dan catatan keputusan approver; komentar
+--                              wajib diisi untuk rejected
 --
 -- Status workflow (header):
 --   pending   → menunggu keputusan level current_level; dokumen asal terkunci
@@ -180,10 +194,16 @@ CREATE INDEX idx_approval_step_status_due ON approval_step(status, due_at);
 --   skipped  → tidak perlu diputuskan lagi karena permintaan ditolak atau
 --              dibatalkan
 --
--- Matriks approval yang dipakai contoh (jumlah level dari document_type):
--- PO dan EXP dua level, Manager lalu Finance (PO di atas 50000000.00 ditambah
--- level Direktur); LV satu level, atasan langsung (Manager, atau Direktur
--- untuk cuti seorang manager).
+-- Matriks approval yang dipakai contoh (jumlah level dari document_type): PO
+-- dua level, Manager DEPT-SLS (pemilik anggaran barang dagang) lalu Finance
+-- DEPT-FIN, ditambah level Direktur untuk PO di atas 50000000.00; EXP dua
+-- level, Finance DEPT-FIN (memeriksa nota dan anggaran) lalu Manager departemen
+-- pengaju; LV satu level, Manager departemen karyawan. Manager adalah kepala
+-- departemen itu (department.head_employee_code); bila jabatan itu kosong atau
+-- pengajunya sendiri kepala departemen, level itu dibuat sebagai Direktur
+-- dengan approver_department_code kosong. Cuti sakit yang diajukan sesudahnya
+-- dengan surat dokter cukup diverifikasi HR tanpa approval_request
+-- (LV-202605-0002).
 --
 -- ----------------------------------------------------------------------------
 -- Prasyarat data master (HARUS di-seed lebih dulu):
@@ -208,29 +228,31 @@ CREATE INDEX idx_approval_step_status_due ON approval_step(status, due_at);
 --
 -- Tabel referensi contoh data (approval_step):
 --
--- +------------------+----------+---------------+-------------------+----------+------------------+------------------+-----------------------------------+
--- | approval_request | level_no | approver_role | approver_employee | status   | due_at           | acted_at         | comments                          |
--- +------------------+----------+---------------+-------------------+----------+------------------+------------------+-----------------------------------+
--- | APR-202605-0001  |        1 | Manager       | EMP-0001          | approved | 2026-05-06 09:00 | 2026-05-04 10:30 | Sesuai rencana stok Mei           |
--- | APR-202605-0001  |        2 | Finance       | EMP-0002          | approved | 2026-05-06 10:30 | 2026-05-04 15:45 | Anggaran pembelian tersedia       |
--- | APR-202605-0003  |        1 | Manager       | EMP-0001          | skipped  | 2026-05-08 09:00 | (kosong)         | (kosong)                          |
--- | APR-202605-0004  |        1 | Direktur      | (kosong)          | pending  | 2026-05-14 13:00 | (kosong)         | (kosong)                          |
--- | APR-202605-0006  |        1 | Manager       | EMP-0001          | pending  | 2026-05-22 10:00 | (kosong)         | (kosong)                          |
--- | APR-202605-0006  |        2 | Finance       | EMP-0002          | waiting  | (kosong)         | (kosong)         | (kosong)                          |
--- | APR-202605-0007  |        1 | Manager       | EMP-0001          | rejected | 2026-05-23 08:30 | 2026-05-22 09:10 | Bebankan ke anggaran rekrutmen HR |
--- | APR-202605-0007  |        2 | Finance       | EMP-0002          | skipped  | (kosong)         | (kosong)         | (kosong)                          |
--- +------------------+----------+---------------+-------------------+----------+------------------+------------------+-----------------------------------+
+-- +------------------+----------+---------------+--------------------------+-------------------+----------+------------------+------------------+-----------------------------------+
+-- | approval_request | level_no | approver_role | approver_department_code | approver_employee | status   | due_at           | acted_at         | comments                          |
+-- +------------------+----------+---------------+--------------------------+-------------------+----------+------------------+------------------+-----------------------------------+
+-- | APR-202605-0001  |        1 | Manager       | DEPT-SLS                 | EMP-0001          | approved | 2026-05-06 09:00 | 2026-05-04 10:30 | Sesuai rencana stok Mei           |
+-- | APR-202605-0001  |        2 | Finance       | DEPT-FIN                 | EMP-0002          | approved | 2026-05-06 10:30 | 2026-05-04 15:45 | Anggaran pembelian tersedia       |
+-- | APR-202605-0003  |        1 | Direktur      | (kosong)                 | (kosong)          | skipped  | 2026-05-08 09:00 | (kosong)         | (kosong)                          |
+-- | APR-202605-0004  |        1 | Direktur      | (kosong)                 | (kosong)          | pending  | 2026-05-14 13:00 | (kosong)         | (kosong)                          |
+-- | APR-202605-0006  |        1 | Finance       | DEPT-FIN                 | EMP-0002          | pending  | 2026-05-22 10:00 | (kosong)         | (kosong)                          |
+-- | APR-202605-0006  |        2 | Direktur      | (kosong)                 | (kosong)          | waiting  | (kosong)         | (kosong)         | (kosong)                          |
+-- | APR-202605-0007  |        1 | Finance       | DEPT-FIN                 | EMP-0002          | rejected | 2026-05-23 08:30 | 2026-05-22 09:10 | Bebankan ke anggaran rekrutmen HR |
+-- | APR-202605-0007  |        2 | Direktur      | (kosong)                 | (kosong)          | skipped  | (kosong)         | (kosong)         | (kosong)                          |
+-- +------------------+----------+---------------+--------------------------+-------------------+----------+------------------+------------------+-----------------------------------+
 --
--- APR-202605-0001 melewati dua level (Manager lalu Finance); level Finance
--- baru aktif (pending) setelah Manager menyetujui pada 2026-05-04 10:30.
--- APR-202605-0004 adalah cuti Andi Wijaya yang seorang manager: level 1
--- berperan Direktur dan dipilih dari peran, sehingga approver_employee_id
--- masih kosong sampai ada yang memutuskan; due_at sudah lewat sehingga
--- permintaan ini muncul di laporan eskalasi.
--- APR-202605-0003 ditarik pengaju (cuti dibatalkan), sehingga langkah level 1
--- menjadi skipped. APR-202605-0007 ditolak di level 1, sehingga level Finance
--- tidak pernah aktif (skipped). Langkah APR-202605-0002 dan APR-202605-0005
--- (semua approved) tidak ditampilkan.
+-- APR-202605-0001 melewati dua level (Manager DEPT-SLS lalu Finance DEPT-FIN);
+-- level Finance baru aktif (pending) setelah Manager menyetujui pada 2026-05-04
+-- 10:30. APR-202605-0004 adalah cuti Andi Wijaya, kepala DEPT-SLS sendiri:
+-- level 1 dibuat sebagai Direktur dan dipilih dari peran, sehingga
+-- approver_employee_id masih kosong sampai ada yang memutuskan; due_at sudah
+-- lewat sehingga permintaan ini muncul di laporan eskalasi. APR-202605-0003
+-- (cuti Dewi Lestari, DEPT-HRD tanpa kepala) juga berperan Direktur dan ditarik
+-- pengaju, sehingga langkahnya menjadi skipped. Klaim APR-202605-0006 (DEPT-IT)
+-- dan APR-202605-0007 (DEPT-HRD) naik ke Direktur di level 2 karena kedua
+-- departemen itu tanpa kepala; APR-202605-0007 ditolak Finance di level 1,
+-- sehingga level Direktur tidak pernah aktif (skipped). Langkah APR-202605-0002
+-- dan APR-202605-0005 (semua approved) tidak ditampilkan.
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:
@@ -245,9 +267,12 @@ CREATE INDEX idx_approval_step_status_due ON approval_step(status, due_at);
 --    (requester_employee_id = approver_employee_id); aturan lintas kolom ini
 --    divalidasi di aplikasi, seperti juga current_level <= total_levels.
 -- 4. Kotak masuk approver membaca approval_step berstatus pending untuk
---    approver_employee_id-nya atau untuk perannya
---    (idx_approval_step_approver_employee); job eskalasi membaca langkah
---    pending yang due_at-nya lewat (idx_approval_step_status_due).
+--    approver_employee_id-nya (idx_approval_step_approver_employee), atau untuk
+--    perannya di departemennya sendiri: approver_role sama dan
+--    approver_department_code sama dengan department_code karyawan itu, atau
+--    kosong untuk peran tingkat perusahaan (idx_approval_step_role_department).
+--    Job eskalasi membaca langkah pending yang due_at-nya lewat
+--    (idx_approval_step_status_due).
 -- 5. Jangan hapus permintaan yang sudah punya keputusan; pembatalan memakai
 --    status cancelled. Permintaan salah input yang belum diputuskan boleh
 --    dihapus, langkahnya ikut terhapus karena fk_approval_step_header memakai

@@ -7,6 +7,12 @@
 -- Description: Serah terima aset perusahaan ke karyawan (laptop, kendaraan,
 --              mesin): tanggal serah, rencana dan tanggal kembali, kondisi
 --              saat diserahkan dan saat dikembalikan, serta aset yang hilang.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel asset_assignment dan
+--              diam-diam menghapus foreign key (dan view) tabel lain yang
+--              merujuk ke asset_assignment: di katalog ini tidak ada, tetapi
+--              tabel Anda sendiri bisa saja. Di database berisi data, jangan
+--              jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

@@ -7,6 +7,12 @@
 -- Description: Jadwal penyusutan aset tetap per periode fiskal: nilai buku
 --              awal, beban penyusutan, akumulasi penyusutan dan nilai buku
 --              akhir, beserta akun jurnal dan nomor jurnal saat diposting.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel asset_depreciation dan
+--              diam-diam menghapus foreign key (dan view) tabel lain yang
+--              merujuk ke asset_depreciation: di katalog ini tidak ada, tetapi
+--              tabel Anda sendiri bisa saja. Di database berisi data, jangan
+--              jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --
@@ -87,8 +93,9 @@ CREATE INDEX idx_asset_depreciation_journal ON asset_depreciation(journal_number
 --   fiscal_period_id         : periode fiskal (bulan) penyusutan
 --   account_code             : akun beban penyusutan yang didebit (6-1400
 --                              Beban Penyusutan)
---   accumulated_account_code : akun akumulasi penyusutan yang dikredit (1-2190
---                              Akumulasi Penyusutan Peralatan)
+--   accumulated_account_code : akun akumulasi penyusutan yang dikredit, sesuai
+--                              golongan aset: 1-2190 peralatan, 1-2290
+--                              kendaraan, 1-2390 mesin
 --   opening_book_value       : nilai buku awal periode = closing_book_value
 --                              periode sebelumnya; untuk periode pertama =
 --                              harga perolehan
@@ -113,26 +120,27 @@ CREATE INDEX idx_asset_depreciation_journal ON asset_depreciation(journal_number
 -- ----------------------------------------------------------------------------
 --   asset             : AST-0001, AST-0002, AST-0003, AST-0004
 --   fiscal_period     : 2026-04 (closed), 2026-05 (open)
---   chart_of_accounts : 6-1400 Beban Penyusutan, 1-2190 Akumulasi Penyusutan
---                       Peralatan (ditulis sebagai kode, tanpa foreign key)
+--   chart_of_accounts : 6-1400 Beban Penyusutan; 1-2190, 1-2290, 1-2390
+--                       Akumulasi Penyusutan Peralatan, Kendaraan, Mesin
+--                       (ditulis sebagai kode, tanpa foreign key)
 --
 -- Tabel referensi contoh data:
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +----------+---------------+--------------------+---------------------+--------------------------+--------------------+----------------+--------+
--- | asset    | fiscal_period | opening_book_value | depreciation_amount | accumulated_depreciation | closing_book_value | journal_number | status |
--- +----------+---------------+--------------------+---------------------+--------------------------+--------------------+----------------+--------+
--- | AST-0001 | 2026-04       |        12187500.00 |           312500.00 |               3125000.00 |        11875000.00 | JV-202604-0045 | posted |
--- | AST-0002 | 2026-04       |       101250000.00 |          1250000.00 |              20000000.00 |       100000000.00 | JV-202604-0045 | posted |
--- | AST-0003 | 2026-04       |       231562500.00 |          2968750.00 |              56406250.00 |       228593750.00 | JV-202604-0045 | posted |
--- | AST-0004 | 2026-04       |         8050000.00 |           175000.00 |                525000.00 |         7875000.00 | JV-202604-0045 | posted |
--- | AST-0001 | 2026-05       |        11875000.00 |           312500.00 |               3437500.00 |        11562500.00 | (kosong)       | draft  |
--- | AST-0002 | 2026-05       |       100000000.00 |          1250000.00 |              21250000.00 |        98750000.00 | (kosong)       | draft  |
--- | AST-0003 | 2026-05       |       228593750.00 |          2968750.00 |              59375000.00 |       225625000.00 | (kosong)       | draft  |
--- | AST-0004 | 2026-05       |         7875000.00 |           175000.00 |                700000.00 |         7700000.00 | (kosong)       | draft  |
--- +----------+---------------+--------------------+---------------------+--------------------------+--------------------+----------------+--------+
+-- +----------+---------------+--------------------------+--------------------+---------------------+--------------------------+--------------------+----------------+--------+
+-- | asset    | fiscal_period | accumulated_account_code | opening_book_value | depreciation_amount | accumulated_depreciation | closing_book_value | journal_number | status |
+-- +----------+---------------+--------------------------+--------------------+---------------------+--------------------------+--------------------+----------------+--------+
+-- | AST-0001 | 2026-04       | 1-2190                   |        12187500.00 |           312500.00 |               3125000.00 |        11875000.00 | JV-202604-0045 | posted |
+-- | AST-0002 | 2026-04       | 1-2390                   |       101250000.00 |          1250000.00 |              20000000.00 |       100000000.00 | JV-202604-0045 | posted |
+-- | AST-0003 | 2026-04       | 1-2290                   |       231562500.00 |          2968750.00 |              56406250.00 |       228593750.00 | JV-202604-0045 | posted |
+-- | AST-0004 | 2026-04       | 1-2190                   |         8050000.00 |           175000.00 |                525000.00 |         7875000.00 | JV-202604-0045 | posted |
+-- | AST-0001 | 2026-05       | 1-2190                   |        11875000.00 |           312500.00 |               3437500.00 |        11562500.00 | (kosong)       | draft  |
+-- | AST-0002 | 2026-05       | 1-2390                   |       100000000.00 |          1250000.00 |              21250000.00 |        98750000.00 | (kosong)       | draft  |
+-- | AST-0003 | 2026-05       | 1-2290                   |       228593750.00 |          2968750.00 |              59375000.00 |       225625000.00 | (kosong)       | draft  |
+-- | AST-0004 | 2026-05       | 1-2190                   |         7875000.00 |           175000.00 |                700000.00 |         7700000.00 | (kosong)       | draft  |
+-- +----------+---------------+--------------------------+--------------------+---------------------+--------------------------+--------------------+----------------+--------+
 --
--- Semua baris: account_code 6-1400, accumulated_account_code 1-2190.
+-- Semua baris memakai account_code 6-1400 Beban Penyusutan.
 --
 -- Semua aset memakai garis lurus tanpa nilai sisa dan mulai disusutkan pada
 -- bulan perolehan (lihat contoh master asset). AST-0001 diperoleh 2025-07-01:
@@ -140,7 +148,8 @@ CREATE INDEX idx_asset_depreciation_journal ON asset_depreciation(journal_number
 -- (2812500.00), jadi April dibuka dengan nilai buku 12187500.00. AST-0003
 -- (Oktober 2024, 2968750.00 per bulan) ditutup Mei 2026 pada 285000000.00 - 20
 -- x 2968750.00 = 225625000.00. Jurnal JV-202604-0045 membukukan keempat baris
--- April: debit 6-1400 dan kredit 1-2190 masing-masing 4706250.00.
+-- April: debit 6-1400 4706250.00, kredit 1-2190 487500.00 (AST-0001 dan
+-- AST-0004), 1-2290 2968750.00 (AST-0003) dan 1-2390 1250000.00 (AST-0002).
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:

@@ -8,6 +8,13 @@
 --              kerusakan, inspeksi, kalibrasi): header berisi aset, vendor,
 --              jadwal, pembacaan meter dan total biaya; item berisi rincian
 --              suku cadang, jasa dan tenaga kerja.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel asset_maintenance dan
+--              asset_maintenance_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini tidak
+--              ada, tetapi tabel Anda sendiri bisa saja. Di database berisi
+--              data, jangan jalankan ulang skrip ini; ubah tabel dengan ALTER
+--              TABLE.
 -- Schema: public
 -- ============================================================================
 --

@@ -7,6 +7,12 @@
 -- Description: Absensi harian karyawan: satu baris per karyawan per tanggal
 --              berisi shift, jam masuk dan pulang, keterlambatan, jam kerja,
 --              lembur dan status kehadiran.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel attendance dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              attendance: di katalog ini tidak ada, tetapi tabel Anda sendiri
+--              bisa saja. Di database berisi data, jangan jalankan ulang skrip
+--              ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --
@@ -83,7 +89,7 @@ CREATE INDEX idx_attendance_shift_date ON attendance(shift_code, attendance_date
 --   shift_code        : kode shift: REG (08:00-17:00), SHF-1 (07:00-16:00),
 --                       SHF-2 (13:00-22:00); kosong untuk hari libur atau
 --                       status tanpa jadwal
---   check_in_at       : jam masuk (WIB, waktu lokal seperti ditulis aplikasi);
+--   check_in_at       : jam masuk dalam WIB, juga untuk cabang WITA atau WIT;
 --                       kosong bila tidak hadir
 --   check_out_at      : jam pulang; kosong bila lupa absen pulang (perlu
 --                       koreksi manual oleh HR)
@@ -145,9 +151,10 @@ CREATE INDEX idx_attendance_shift_date ON attendance(shift_code, attendance_date
 --    upah lembur; kunci data absensi satu periode (misalnya tanggal 21 s.d. 20)
 --    sebelum payroll dihitung, dan koreksi setelahnya masuk ke periode
 --    berikutnya.
--- 5. check_in_at dan check_out_at menyimpan waktu lokal (WIB) seperti ditulis
---    aplikasi; untuk cabang di zona WITA atau WIT simpan zona waktu cabang di
---    konfigurasi dan konversikan saat impor.
+-- 5. check_in_at dan check_out_at menyimpan waktu WIB seperti semua kolom
+--    TIMESTAMP; mesin absensi di cabang WITA atau WIT mencatat jam setempat,
+--    jadi waktunya diubah ke WIB saat impor (zona cabang dari city.timezone),
+--    dan keterlambatan dihitung terhadap jadwal shift dalam jam setempat.
 -- 6. Koreksi manual (check_in_source = manual) wajib menyebut alasan di notes
 --    dan dicatat di audit_log karena memengaruhi gaji.
 -- ============================================================================

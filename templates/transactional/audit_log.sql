@@ -7,6 +7,12 @@
 -- Description: Jejak audit (audit trail) setiap insert, update dan delete pada
 --              tabel bisnis, lengkap dengan nilai lama dan nilai baru dalam
 --              JSONB, siapa yang mengubah, kapan dan dari alamat IP mana.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel audit_log dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              audit_log: di katalog ini tidak ada, tetapi tabel Anda sendiri
+--              bisa saja. Di database berisi data, jangan jalankan ulang skrip
+--              ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 
@@ -125,9 +131,16 @@ CREATE INDEX idx_audit_log_created_by ON audit_log(created_by);
 -- 4. Jangan simpan nilai rahasia di old_values/new_values: kolom
 --    password_hash, token dan PIN dikeluarkan dari JSONB atau diganti "***"
 --    sebelum log ditulis.
--- 5. Tabel ini tumbuh cepat: partisi per bulan berdasarkan created_at
---    (PARTITION BY RANGE) dan pindahkan partisi lama ke arsip sesuai masa
---    retensi dokumen keuangan (10 tahun untuk dokumen pajak).
+-- 5. Tabel ini tumbuh cepat. PostgreSQL hanya menerima partisi per bulan
+--    (PARTITION BY RANGE (created_at)) bila setiap PRIMARY KEY dan UNIQUE
+--    memuat kolom partisi, jadi di tabel yang dipartisi primary key-nya
+--    menjadi (audit_log_id, created_at); tabel seperti di atas ditolak. Tabel
+--    biasa tidak bisa diubah menjadi tabel partisi: buat tabel partisi baru,
+--    salin isinya, lalu ganti nama. Partisi lama di-DETACH dan dipindah ke
+--    arsip sesuai masa retensi dokumen keuangan (10 tahun untuk dokumen
+--    pajak). Tanpa partisi, arsipkan dengan job yang berjalan dengan role
+--    database tersendiri (bukan user aplikasi, lihat catatan 1) dan memindah
+--    baris lama lewat idx_audit_log_created_at.
 -- 6. Pencarian riwayat satu record memakai idx_audit_log_record (table_name,
 --    record_id); bila perlu mencari isi JSONB, tambahkan index GIN pada
 --    new_values sesuai kebutuhan.

@@ -8,6 +8,13 @@
 --              besar per tanggal statement: header berisi saldo bank, saldo
 --              buku dan saldo setelah penyesuaian; item berisi baris mutasi
 --              yang dicocokkan atau menjadi pos rekonsiliasi.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel bank_reconciliation dan
+--              bank_reconciliation_item dan diam-diam menghapus foreign key
+--              (dan view) tabel lain yang merujuk ke keduanya: di katalog ini
+--              tidak ada, tetapi tabel Anda sendiri bisa saja. Di database
+--              berisi data, jangan jalankan ulang skrip ini; ubah tabel dengan
+--              ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --
@@ -176,7 +183,7 @@ CREATE INDEX idx_bank_reconciliation_item_book_ref ON bank_reconciliation_item(b
 -- | reconciliation_number | statement_date | bank    | account | statement_balance | book_balance | adjusted_bank_balance | adjusted_book_balance | difference_amount | status     |
 -- +-----------------------+----------------+---------+---------+-------------------+--------------+-----------------------+-----------------------+-------------------+------------+
 -- | BRC-202604-0001       | 2026-04-30     | BCA     | 1-1200  |       98765000.00 |  98765000.00 |           98765000.00 |           98765000.00 |              0.00 | approved   |
--- | BRC-202605-0001       | 2026-05-31     | BCA     | 1-1200  |      151435000.00 | 102350000.00 |          152435000.00 |          152435000.00 |              0.00 | reconciled |
+-- | BRC-202605-0001       | 2026-05-31     | BCA     | 1-1200  |      151435000.00 | 102380000.00 |          152465000.00 |          152465000.00 |              0.00 | reconciled |
 -- | BRC-202605-0002       | 2026-05-31     | MANDIRI | 1-1210  |       48293500.00 |  48300000.00 |           48293500.00 |           48300000.00 |          -6500.00 | draft      |
 -- +-----------------------+----------------+---------+---------+-------------------+--------------+-----------------------+-----------------------+-------------------+------------+
 --
@@ -189,8 +196,8 @@ CREATE INDEX idx_bank_reconciliation_item_book_ref ON bank_reconciliation_item(b
 -- +---------------------+---------+------------------+-------------------------------------+-----------------+-------------+-------------+--------------+--------------------+
 -- | BRC-202605-0001     |       1 | 2026-05-22       | TRF MASUK PT MAJU BERSAMA SEJAHTERA | RCV-202605-0001 |  8044725.00 |  8044725.00 | matched      | (kosong)           |
 -- | BRC-202605-0001     |       2 | 2026-05-27       | SETORAN MODAL PEMEGANG SAHAM        | RCV-202605-0004 | 50000000.00 | (kosong)    | reconciling  | unrecorded_receipt |
--- | BRC-202605-0001     |       3 | 2026-05-29       | Giro ke CV Teknik Servis Mandiri    | PAY-202605-0006 | (kosong)    | -1500000.00 | reconciling  | outstanding_check  |
--- | BRC-202605-0001     |       4 | 2026-05-30       | Setoran tunai kasir sore            | CDM-202605-0040 | (kosong)    |  2500000.00 | reconciling  | deposit_in_transit |
+-- | BRC-202605-0001     |       3 | 2026-05-29       | Giro ke CV Teknik Servis Mandiri    | PAY-202605-0006 | (kosong)    | -1470000.00 | reconciling  | outstanding_check  |
+-- | BRC-202605-0001     |       4 | 2026-05-30       | Setoran kas kantor ke BCA           | PAY-202605-0007 | (kosong)    |  2500000.00 | reconciling  | deposit_in_transit |
 -- | BRC-202605-0001     |       5 | 2026-05-31       | BIAYA ADMINISTRASI                  | (kosong)        |   -15000.00 | (kosong)    | reconciling  | bank_charge        |
 -- | BRC-202605-0001     |       6 | 2026-05-31       | BUNGA JASA GIRO                     | (kosong)        |   125000.00 | (kosong)    | reconciling  | bank_interest      |
 -- | BRC-202605-0001     |       7 | 2026-05-31       | PAJAK BUNGA                         | (kosong)        |   -25000.00 | (kosong)    | reconciling  | bank_charge        |
@@ -199,14 +206,17 @@ CREATE INDEX idx_bank_reconciliation_item_book_ref ON bank_reconciliation_item(b
 --
 -- Baris matched lain BRC-202605-0001 (PAY-202605-0001, PAY-202605-0002,
 -- setoran kasir CDM-202605-0004 dan CDM-202605-0006) tidak ditampilkan.
+-- Giro PAY-202605-0006 (1500000.00 dikurangi PPh 23 30000.00) belum dicairkan
+-- vendor, dan setoran kas PAY-202605-0007 pada Sabtu sore baru masuk rekening
+-- koran Juni.
 -- Perhitungan BRC-202605-0001:
 --   saldo bank disesuaikan = 151435000.00 + 2500000.00 (setoran dalam
---                            perjalanan) - 1500000.00 (giro beredar)
---                          = 152435000.00
---   saldo buku disesuaikan = 102350000.00 + 50000000.00 (setoran modal belum
+--                            perjalanan) - 1470000.00 (giro beredar)
+--                          = 152465000.00
+--   saldo buku disesuaikan = 102380000.00 + 50000000.00 (setoran modal belum
 --                            dibukukan) + 125000.00 - 15000.00 - 25000.00
---                          = 152435000.00
---   difference_amount      = 152435000.00 - 152435000.00 = 0.00
+--                          = 152465000.00
+--   difference_amount      = 152465000.00 - 152465000.00 = 0.00
 -- BRC-202605-0002 masih draft: biaya SKN 6500.00 belum dijelaskan sehingga
 -- difference_amount = -6500.00; setelah ditandai bank_charge dan dijurnal,
 -- saldo buku disesuaikan menjadi 48293500.00 dan selisihnya 0.

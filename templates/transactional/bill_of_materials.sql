@@ -8,6 +8,13 @@
 --              versi, berisi jumlah hasil, tanggal berlaku dan biaya standar;
 --              item berisi komponen atau bahan baku, jumlah per hasil, satuan,
 --              persentase susut dan biayanya.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel bill_of_materials dan
+--              bom_item dan diam-diam menghapus foreign key (dan view) tabel
+--              lain yang merujuk ke keduanya: di katalog ini 1 foreign key, di
+--              tabel production_order. Skrip ini tidak membuatnya kembali. Di
+--              database berisi data, jangan jalankan ulang skrip ini; ubah
+--              tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

@@ -8,6 +8,12 @@
 --              meeting, meja co-working, lapangan olahraga, studio, aula):
 --              tanggal, jam mulai dan selesai, pemesan, jumlah peserta dan
 --              biaya sewa.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel booking_schedule dan
+--              diam-diam menghapus foreign key (dan view) tabel lain yang
+--              merujuk ke booking_schedule: di katalog ini tidak ada, tetapi
+--              tabel Anda sendiri bisa saja. Di database berisi data, jangan
+--              jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

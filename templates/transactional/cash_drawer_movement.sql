@@ -7,6 +7,12 @@
 -- Description: Mutasi uang di laci kasir di luar transaksi penjualan: modal
 --              awal shift, tambahan uang kembalian, pengeluaran kecil dan
 --              setoran ke bank, semuanya terikat pada satu sesi kasir.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel cash_drawer_movement dan
+--              diam-diam menghapus foreign key (dan view) tabel lain yang
+--              merujuk ke cash_drawer_movement: di katalog ini tidak ada,
+--              tetapi tabel Anda sendiri bisa saja. Di database berisi data,
+--              jangan jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

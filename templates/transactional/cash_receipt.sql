@@ -8,6 +8,13 @@
 --              customer, metode pembayaran, akun kas/bank tujuan dan total;
 --              item berisi alokasi penerimaan ke faktur penjualan atau ke akun
 --              lain.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel cash_receipt dan
+--              cash_receipt_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini tidak
+--              ada, tetapi tabel Anda sendiri bisa saja. Di database berisi
+--              data, jangan jalankan ulang skrip ini; ubah tabel dengan ALTER
+--              TABLE.
 -- Schema: public
 -- ============================================================================
 --

@@ -7,6 +7,13 @@
 -- Description: Keluhan customer dengan jenis, prioritas, batas waktu
 --              penyelesaian (SLA), faktur terkait dan petugas penanggung
 --              jawab; item berisi tindak lanjut yang dilakukan berurutan.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel customer_complaint dan
+--              customer_complaint_item dan diam-diam menghapus foreign key
+--              (dan view) tabel lain yang merujuk ke keduanya: di katalog ini
+--              tidak ada, tetapi tabel Anda sendiri bisa saja. Di database
+--              berisi data, jangan jalankan ulang skrip ini; ubah tabel dengan
+--              ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

@@ -7,6 +7,12 @@
 -- Description: Umpan balik customer dari survei, kasir, website, email, tiket
 --              layanan dan penanganan keluhan, dengan rating kepuasan 1 - 5
 --              (CSAT), skor rekomendasi 0 - 10 (NPS) dan komentar.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel customer_feedback dan
+--              diam-diam menghapus foreign key (dan view) tabel lain yang
+--              merujuk ke customer_feedback: di katalog ini tidak ada, tetapi
+--              tabel Anda sendiri bisa saja. Di database berisi data, jangan
+--              jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

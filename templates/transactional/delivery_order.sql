@@ -9,6 +9,13 @@
 --              penerima, cara kirim, kendaraan atau kurir dan waktu
 --              kirim/terima; item berisi produk, qty dan batch per baris sales
 --              order.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel delivery_order dan
+--              delivery_order_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini tidak
+--              ada, tetapi tabel Anda sendiri bisa saja. Di database berisi
+--              data, jangan jalankan ulang skrip ini; ubah tabel dengan ALTER
+--              TABLE.
 -- Schema: public
 -- ============================================================================
 --
@@ -101,6 +108,7 @@ CREATE TABLE delivery_order_item (
     product_id             VARCHAR(36) NOT NULL,
     quantity               NUMERIC(15,2) NOT NULL,
     uom_id                 VARCHAR(36) NOT NULL,
+    conversion_factor      NUMERIC(15,4) NOT NULL DEFAULT 1,
     batch_number           VARCHAR(50),
     notes                  VARCHAR(255),
     created_at             TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
@@ -111,6 +119,7 @@ CREATE TABLE delivery_order_item (
     CONSTRAINT uq_delivery_order_item_line UNIQUE (delivery_order_id, line_no),
     CONSTRAINT chk_delivery_order_item_line_no CHECK (line_no > 0),
     CONSTRAINT chk_delivery_order_item_quantity CHECK (quantity > 0),
+    CONSTRAINT chk_delivery_order_item_conversion_factor CHECK (conversion_factor > 0),
 
     CONSTRAINT fk_delivery_order_item_header FOREIGN KEY (delivery_order_id)
         REFERENCES delivery_order(delivery_order_id) ON DELETE CASCADE,
@@ -161,6 +170,9 @@ CREATE INDEX idx_delivery_order_item_batch ON delivery_order_item(batch_number);
 --                         luar pesanan
 --   quantity, uom_id    : jumlah dan satuan yang dikirim; satuan sama dengan
 --                         baris pesanan agar sisa kirim mudah dihitung
+--   conversion_factor   : isi satu uom_id dalam satuan dasar produk (BOX pulpen
+--                         = 12), disalin dari konversi produk saat baris
+--                         dibuat; stok berkurang quantity x conversion_factor
 --   batch_number        : nomor batch atau lot yang diambil dari rak
 --                         (FIFO/FEFO); kosong untuk barang tanpa batch
 --
@@ -200,16 +212,16 @@ CREATE INDEX idx_delivery_order_item_batch ON delivery_order_item(batch_number);
 -- Tabel referensi contoh data (delivery_order_item):
 -- (sales_order_item ditulis sebagai nomor sales order / line_no)
 --
--- +----------------+---------+--------------------+--------------+----------+-----+--------------+
--- | delivery_order | line_no | sales_order_item   | product      | quantity | uom | batch_number |
--- +----------------+---------+--------------------+--------------+----------+-----+--------------+
--- | DO-202605-0001 |       1 | SO-202605-0001 / 1 | SKU-ATK-0001 |    20.00 | BOX | (kosong)     |
--- | DO-202605-0001 |       2 | SO-202605-0001 / 2 | SKU-ELK-0001 |    15.00 | PCS | (kosong)     |
--- | DO-202605-0002 |       1 | SO-202605-0002 / 1 | SKU-MKN-0001 |    48.00 | PCS | KPA-260412   |
--- | DO-202605-0003 |       1 | SO-202605-0003 / 1 | SKU-ELK-0002 |    10.00 | PCS | (kosong)     |
--- | DO-202605-0004 |       1 | SO-202605-0002 / 2 | SKU-ATK-0002 |     5.00 | BOX | (kosong)     |
--- | DO-202605-0005 |       1 | (kosong)           | SKU-MKN-0001 |     2.00 | PCS | KPA-260412   |
--- +----------------+---------+--------------------+--------------+----------+-----+--------------+
+-- +----------------+---------+--------------------+--------------+----------+-----+-------------------+--------------+
+-- | delivery_order | line_no | sales_order_item   | product      | quantity | uom | conversion_factor | batch_number |
+-- +----------------+---------+--------------------+--------------+----------+-----+-------------------+--------------+
+-- | DO-202605-0001 |       1 | SO-202605-0001 / 1 | SKU-ATK-0001 |    20.00 | BOX |            1.0000 | (kosong)     |
+-- | DO-202605-0001 |       2 | SO-202605-0001 / 2 | SKU-ELK-0001 |    15.00 | PCS |            1.0000 | (kosong)     |
+-- | DO-202605-0002 |       1 | SO-202605-0002 / 1 | SKU-MKN-0001 |    48.00 | PCS |            1.0000 | KPA-260412   |
+-- | DO-202605-0003 |       1 | SO-202605-0003 / 1 | SKU-ELK-0002 |    10.00 | PCS |            1.0000 | (kosong)     |
+-- | DO-202605-0004 |       1 | SO-202605-0002 / 2 | SKU-ATK-0002 |     5.00 | BOX |           12.0000 | (kosong)     |
+-- | DO-202605-0005 |       1 | (kosong)           | SKU-MKN-0001 |     2.00 | PCS |            1.0000 | KPA-260412   |
+-- +----------------+---------+--------------------+--------------+----------+-----+-------------------+--------------+
 --
 -- Alur dokumen: DO-202605-0001 mengirim seluruh SO-202605-0001 dengan mobil
 -- box B 9123 KJT dan menjadi dasar INV-202605-0001. SO-202605-0002 dikirim dua
@@ -219,7 +231,9 @@ CREATE INDEX idx_delivery_order_item_batch ON delivery_order_item(batch_number);
 -- tidak jadi datang.
 --
 -- Sisa kirim SO-202605-0002 baris 2 = 5.00 - 0.00 = 5.00 BOX sampai
--- DO-202605-0004 berstatus shipped; setelah itu sales order menjadi shipped.
+-- DO-202605-0004 berstatus shipped; setelah itu sales order menjadi shipped
+-- dan stok pulpen di WH-SBY-01 berkurang 5.00 x 12.0000 = 60 PCS, satuan
+-- dasar SKU-ATK-0002.
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:

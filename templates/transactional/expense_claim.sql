@@ -8,6 +8,13 @@
 --              karyawan, keperluan, total klaim, nilai disetujui dan nomor
 --              pembayaran; item berisi biaya per nota dengan kategori dan akun
 --              beban.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel expense_claim dan
+--              expense_claim_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini tidak
+--              ada, tetapi tabel Anda sendiri bisa saja. Di database berisi
+--              data, jangan jalankan ulang skrip ini; ubah tabel dengan ALTER
+--              TABLE.
 -- Schema: public
 -- ============================================================================
 --
@@ -170,15 +177,15 @@ CREATE INDEX idx_expense_claim_item_receipt ON expense_claim_item(receipt_number
 -- Tabel referensi contoh data (expense_claim):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +-----------------+------------+----------+---------------------------------+--------------+-----------------+-----------+-------------+-----------------+
--- | claim_number    | claim_date | employee | purpose                         | total_amount | approved_amount | status    | approved_by | payment_number  |
--- +-----------------+------------+----------+---------------------------------+--------------+-----------------+-----------+-------------+-----------------+
--- | EXP-202605-0001 | 2026-05-15 | EMP-0001 | Kunjungan CUST-0002 di Surabaya |   3170000.00 |      3170000.00 | paid      | admin       | PAY-202605-0002 |
--- | EXP-202605-0002 | 2026-05-18 | EMP-0003 | ATK dan BBM operasional gudang  |    435000.00 |       435000.00 | approved  | andi.wijaya | (kosong)        |
--- | EXP-202605-0003 | 2026-05-20 | EMP-0007 | Kabel LAN ruang server          |    275000.00 |            0.00 | submitted | (kosong)    | (kosong)        |
--- | EXP-202605-0004 | 2026-05-21 | EMP-0004 | Konsumsi wawancara kandidat     |    380000.00 |            0.00 | rejected  | andi.wijaya | (kosong)        |
--- | EXP-202605-0005 | 2026-05-27 | EMP-0005 | Parkir dan bensin setor bank    |         0.00 |            0.00 | draft     | (kosong)    | (kosong)        |
--- +-----------------+------------+----------+---------------------------------+--------------+-----------------+-----------+-------------+-----------------+
+-- +-----------------+------------+----------+---------------------------------+--------------+-----------------+-----------+----------------+-----------------+
+-- | claim_number    | claim_date | employee | purpose                         | total_amount | approved_amount | status    | approved_by    | payment_number  |
+-- +-----------------+------------+----------+---------------------------------+--------------+-----------------+-----------+----------------+-----------------+
+-- | EXP-202605-0001 | 2026-05-15 | EMP-0001 | Kunjungan CUST-0002 di Surabaya |   3170000.00 |      3170000.00 | paid      | admin          | PAY-202605-0002 |
+-- | EXP-202605-0002 | 2026-05-18 | EMP-0003 | ATK dan BBM operasional gudang  |    435000.00 |       435000.00 | approved  | admin          | (kosong)        |
+-- | EXP-202605-0003 | 2026-05-20 | EMP-0007 | Kabel LAN ruang server          |    275000.00 |            0.00 | submitted | (kosong)       | (kosong)        |
+-- | EXP-202605-0004 | 2026-05-21 | EMP-0004 | Konsumsi wawancara kandidat     |    380000.00 |            0.00 | rejected  | siti.rahmawati | (kosong)        |
+-- | EXP-202605-0005 | 2026-05-27 | EMP-0005 | Parkir dan bensin setor bank    |         0.00 |            0.00 | draft     | (kosong)       | (kosong)        |
+-- +-----------------+------------+----------+---------------------------------+--------------+-----------------+-----------+----------------+-----------------+
 --
 -- Semua contoh memakai currency_code IDR dan exchange_rate 1.0000.
 --
@@ -199,9 +206,11 @@ CREATE INDEX idx_expense_claim_item_receipt ON expense_claim_item(receipt_number
 --
 -- Perhitungan EXP-202605-0001: 1850000.00 + 650000.00 + 300000.00 + 370000.00 =
 -- 3170000.00; dibayar penuh lewat PAY-202605-0002 pada 2026-05-26.
--- EXP-202605-0004 ditolak karena konsumsi wawancara dibebankan ke anggaran
--- rekrutmen HR, bukan lewat klaim pribadi; EXP-202605-0005 masih draft tanpa
--- nota sehingga total_amount 0.
+-- EXP-202605-0004 ditolak Finance karena konsumsi wawancara dibebankan ke
+-- anggaran rekrutmen HR, bukan lewat klaim pribadi; EXP-202605-0005 masih
+-- draft tanpa nota sehingga total_amount 0. approved_by berisi pemutus
+-- terakhir menurut matriks approval_request: klaim kepala departemen
+-- (EMP-0001, EMP-0003) diputus Direktur, di contoh ini lewat akun admin.
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:

@@ -9,6 +9,13 @@
 --              surat jalan supplier, petugas penerima dan waktu posting; item
 --              berisi qty diterima, qty ditolak, harga pokok dan batch per
 --              baris PO.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel goods_receipt dan
+--              goods_receipt_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini 1
+--              foreign key, di tabel purchase_return. Skrip ini tidak
+--              membuatnya kembali. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --
@@ -96,6 +103,7 @@ CREATE TABLE goods_receipt_item (
     received_quantity      NUMERIC(15,2) NOT NULL,
     rejected_quantity      NUMERIC(15,2) NOT NULL DEFAULT 0,
     uom_id                 VARCHAR(36) NOT NULL,
+    conversion_factor      NUMERIC(15,4) NOT NULL DEFAULT 1,
     unit_cost              NUMERIC(15,2) NOT NULL DEFAULT 0,
     batch_number           VARCHAR(50),
     created_at             TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
@@ -107,6 +115,7 @@ CREATE TABLE goods_receipt_item (
     CONSTRAINT chk_goods_receipt_item_line_no CHECK (line_no > 0),
     CONSTRAINT chk_goods_receipt_item_received_quantity CHECK (received_quantity > 0),
     CONSTRAINT chk_goods_receipt_item_rejected_quantity CHECK (rejected_quantity >= 0),
+    CONSTRAINT chk_goods_receipt_item_conversion_factor CHECK (conversion_factor > 0),
 
     CONSTRAINT fk_goods_receipt_item_header FOREIGN KEY (goods_receipt_id)
         REFERENCES goods_receipt(goods_receipt_id) ON DELETE CASCADE,
@@ -155,6 +164,10 @@ CREATE INDEX idx_goods_receipt_item_batch ON goods_receipt_item(batch_number);
 --                            qty masuk stok = received_quantity -
 --                            rejected_quantity
 --   uom_id                 : satuan penerimaan, sama dengan satuan baris PO
+--   conversion_factor      : isi satu uom_id dalam satuan dasar produk (BOX
+--                            pulpen = 12), disalin dari konversi produk saat
+--                            baris dibuat; stok dan harga pokok rata-rata
+--                            dihitung dalam satuan dasar
 --   unit_cost              : harga pokok per satuan: harga neto PO setelah
 --                            diskon baris; diskon header dialokasikan saat
 --                            posted
@@ -196,16 +209,16 @@ CREATE INDEX idx_goods_receipt_item_batch ON goods_receipt_item(batch_number);
 -- Tabel referensi contoh data (goods_receipt_item):
 -- (purchase_order_item ditulis sebagai nomor PO / line_no)
 --
--- +-----------------+---------+---------------------+--------------+-------------------+-------------------+-----+-----------+--------------+
--- | goods_receipt   | line_no | purchase_order_item | product      | received_quantity | rejected_quantity | uom | unit_cost | batch_number |
--- +-----------------+---------+---------------------+--------------+-------------------+-------------------+-----+-----------+--------------+
--- | GRN-202605-0001 |       1 | PO-202605-0001 / 1  | SKU-ATK-0001 |            100.00 |              0.00 | BOX | 200000.00 | (kosong)     |
--- | GRN-202605-0001 |       2 | PO-202605-0001 / 2  | SKU-ATK-0002 |             20.00 |              0.00 | BOX |  85000.00 | (kosong)     |
--- | GRN-202605-0002 |       1 | PO-202605-0002 / 1  | SKU-ELK-0001 |             50.00 |              2.00 | PCS | 140000.00 | ES-MW-2604   |
--- | GRN-202605-0004 |       1 | PO-202605-0003 / 1  | SKU-RM-0001  |             40.00 |              0.00 | PCS | 280000.00 | JT-2605-A    |
--- | GRN-202605-0004 |       2 | PO-202605-0003 / 2  | SKU-RM-0002  |             25.00 |              0.00 | KG  |  48000.00 | (kosong)     |
--- | GRN-202605-0004 |       3 | PO-202605-0003 / 3  | SKU-RM-0003  |             18.00 |              0.00 | LTR |  76000.00 | PK-2605      |
--- +-----------------+---------+---------------------+--------------+-------------------+-------------------+-----+-----------+--------------+
+-- +-----------------+---------+---------------------+--------------+-------------------+-------------------+-----+-------------------+-----------+--------------+
+-- | goods_receipt   | line_no | purchase_order_item | product      | received_quantity | rejected_quantity | uom | conversion_factor | unit_cost | batch_number |
+-- +-----------------+---------+---------------------+--------------+-------------------+-------------------+-----+-------------------+-----------+--------------+
+-- | GRN-202605-0001 |       1 | PO-202605-0001 / 1  | SKU-ATK-0001 |            100.00 |              0.00 | BOX |            1.0000 | 200000.00 | (kosong)     |
+-- | GRN-202605-0001 |       2 | PO-202605-0001 / 2  | SKU-ATK-0002 |             20.00 |              0.00 | BOX |           12.0000 |  85000.00 | (kosong)     |
+-- | GRN-202605-0002 |       1 | PO-202605-0002 / 1  | SKU-ELK-0001 |             50.00 |              2.00 | PCS |            1.0000 | 140000.00 | ES-MW-2604   |
+-- | GRN-202605-0004 |       1 | PO-202605-0003 / 1  | SKU-RM-0001  |             40.00 |              0.00 | PCS |            1.0000 | 280000.00 | JT-2605-A    |
+-- | GRN-202605-0004 |       2 | PO-202605-0003 / 2  | SKU-RM-0002  |             25.00 |              0.00 | KG  |            1.0000 |  48000.00 | (kosong)     |
+-- | GRN-202605-0004 |       3 | PO-202605-0003 / 3  | SKU-RM-0003  |             18.00 |              0.00 | LTR |            1.0000 |  76000.00 | PK-2605      |
+-- +-----------------+---------+---------------------+--------------+-------------------+-------------------+-----+-------------------+-----------+--------------+
 --
 -- Alur dokumen: GRN-202605-0001 menerima PO-202605-0001 penuh dan menjadi
 -- dasar PINV-202605-0001. Di GRN-202605-0002 dua mouse ditolak saat inspeksi,
@@ -215,17 +228,20 @@ CREATE INDEX idx_goods_receipt_item_batch ON goods_receipt_item(batch_number);
 -- dari 20 LTR, sisa 2 LTR tetap terbuka di PO-202605-0003.
 --
 -- Nilai persediaan GRN-202605-0002 = (50.00 - 2.00) x 140000.00 = 6720000.00,
--- sama dengan DPP faktur supplier PINV-202605-0002.
+-- sama dengan DPP faktur supplier PINV-202605-0002. Pulpen GRN-202605-0001
+-- dibeli per BOX: stok bertambah 20.00 x 12.0000 = 240 PCS dengan harga pokok
+-- 85000.00 / 12 = 7083.33 per PCS.
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:
 -- ----------------------------------------------------------------------------
--- 1. Stok bertambah saat status received sebesar received_quantity -
---    rejected_quantity per baris; aturan rejected_quantity <=
---    received_quantity melibatkan dua kolom, validasi di aplikasi.
+-- 1. Stok bertambah saat status received sebesar (received_quantity -
+--    rejected_quantity) x conversion_factor per baris, dalam satuan dasar
+--    produk; aturan rejected_quantity <= received_quantity melibatkan dua
+--    kolom, validasi di aplikasi.
 -- 2. Saat posted aplikasi membuat jurnal: debit 1-1400 Persediaan Barang,
---    kredit akun barang diterima belum ditagih (GRNI) yang nanti dihapus oleh
---    purchase_invoice. Diskon header PO dialokasikan ke unit_cost secara
+--    kredit 2-1110 Barang Diterima Belum Ditagih (GRNI) yang nanti dihapus
+--    oleh purchase_invoice. Diskon header PO dialokasikan ke unit_cost secara
 --    proporsional sebelum jurnal dibuat.
 -- 3. Total qty penerimaan untuk satu purchase_order_item tidak boleh melebihi
 --    qty PO ditambah toleransi lebih kirim (misalnya 5%); validasi di aplikasi

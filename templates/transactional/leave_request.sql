@@ -7,6 +7,12 @@
 -- Description: Pengajuan cuti karyawan (cuti tahunan, sakit, melahirkan,
 --              menikah, duka, tanpa upah) dengan periode, jumlah hari kerja,
 --              alasan dan persetujuan atasan.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel leave_request dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              leave_request: di katalog ini tidak ada, tetapi tabel Anda
+--              sendiri bisa saja. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --
@@ -87,8 +93,9 @@ CREATE INDEX idx_leave_status ON leave_request(status);
 --   start_date       : hari pertama cuti; end_date = hari terakhir cuti
 --                      (inklusif)
 --   total_days       : jumlah hari kerja yang dipotong, tanpa Sabtu, Minggu dan
---                      hari libur dari master holiday; 0.5 untuk cuti setengah
---                      hari
+--                      semua tanggal di master holiday, termasuk cuti bersama
+--                      (yang is_leave_deducted sudah memotong jatah sendiri);
+--                      0.5 untuk cuti setengah hari
 --   attachment_url   : lokasi berkas pendukung (surat dokter, undangan); wajib
 --                      untuk sick lebih dari satu hari
 --   approved_by      : username atasan atau HR yang menyetujui atau menolak;
@@ -119,7 +126,7 @@ CREATE INDEX idx_leave_status ON leave_request(status);
 -- | LV-202605-0001 | 2026-05-04   | EMP-0005 | annual     | 2026-05-18 | 2026-05-20 |        3.0 | approved  | andi.wijaya  |
 -- | LV-202605-0002 | 2026-05-08   | EMP-0006 | sick       | 2026-05-07 | 2026-05-08 |        2.0 | approved  | dewi.lestari |
 -- | LV-202605-0003 | 2026-05-12   | EMP-0001 | annual     | 2026-06-01 | 2026-06-05 |        4.0 | submitted | (kosong)     |
--- | LV-202605-0004 | 2026-05-13   | EMP-0007 | annual     | 2026-05-15 | 2026-05-15 |        0.5 | rejected  | admin        |
+-- | LV-202605-0004 | 2026-05-13   | EMP-0007 | annual     | 2026-05-22 | 2026-05-22 |        0.5 | rejected  | admin        |
 -- | LV-202605-0005 | 2026-05-19   | EMP-0002 | marriage   | 2026-07-06 | 2026-07-08 |        3.0 | draft     | (kosong)     |
 -- | LV-202605-0006 | 2026-05-06   | EMP-0004 | annual     | 2026-05-21 | 2026-05-22 |        2.0 | cancelled | (kosong)     |
 -- +----------------+--------------+----------+------------+------------+------------+------------+-----------+--------------+
@@ -130,8 +137,11 @@ CREATE INDEX idx_leave_status ON leave_request(status);
 -- surat dokter di attachment_url; pengajuan mundur seperti ini hanya boleh
 -- untuk leave_type sick.
 -- LV-202605-0004 ditolak dengan rejection_reason 'Jadwal migrasi server ERP
--- pada 2026-05-15'; LV-202605-0006 dibatalkan Dewi karena jadwal rekrutmen
--- berubah.
+-- pada 2026-05-22'; LV-202605-0006 dibatalkan Dewi karena jadwal rekrutmen
+-- berubah. Cuti yang melewati 2026-05-14 dan 2026-05-15 tidak menghitung
+-- kedua tanggal itu: libur Kenaikan Yesus Kristus dan cuti bersamanya bukan
+-- hari kerja, dan cuti bersama itu sudah memotong jatah cuti semua karyawan
+-- lewat master holiday.
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:
@@ -144,10 +154,10 @@ CREATE INDEX idx_leave_status ON leave_request(status);
 -- 3. Tolak pengajuan yang periodenya tumpang tindih dengan cuti lain milik
 --    karyawan yang sama berstatus submitted atau approved; index
 --    idx_leave_period membantu pencarian periode ini.
--- 4. Saldo cuti tahunan (hak 12 hari dikurangi cuti approved dan submitted
---    tahun berjalan) sebaiknya dihitung dari tabel ini, atau disimpan di tabel
---    saldo terpisah yang diperbarui dalam transaksi yang sama dengan perubahan
---    status.
+-- 4. Saldo cuti tahunan (hak 12 hari dikurangi cuti bersama yang
+--    is_leave_deducted dan cuti approved dan submitted tahun berjalan)
+--    sebaiknya dihitung dari tabel ini, atau disimpan di tabel saldo terpisah
+--    yang diperbarui dalam transaksi yang sama dengan perubahan status.
 -- 5. Hapus pengajuan hanya selama status draft; setelah submitted gunakan
 --    status cancelled agar jejak persetujuan tetap ada.
 -- 6. approved_by tidak boleh sama dengan username karyawan yang mengajukan; cek

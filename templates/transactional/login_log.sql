@@ -8,6 +8,12 @@
 --              gagal dan akun yang terkunci, dengan alamat IP, user agent
 --              dan id sesi untuk deteksi brute force dan investigasi
 --              keamanan.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel login_log dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              login_log: di katalog ini tidak ada, tetapi tabel Anda sendiri
+--              bisa saja. Di database berisi data, jangan jalankan ulang skrip
+--              ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 

@@ -8,6 +8,12 @@
 --              pemegang kas, periode, dana tetap, kas fisik dan nilai
 --              pengisian kembali; item berisi rincian pengeluaran per nota
 --              dengan akun bebannya.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel petty_cash dan
+--              petty_cash_item dan diam-diam menghapus foreign key (dan view)
+--              tabel lain yang merujuk ke keduanya: di katalog ini tidak ada,
+--              tetapi tabel Anda sendiri bisa saja. Di database berisi data,
+--              jangan jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

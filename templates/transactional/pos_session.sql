@@ -7,6 +7,13 @@
 -- Description: Sesi kasir POS per shift dan per terminal: modal awal (opening
 --              cash), total penjualan, kas yang seharusnya ada, hasil hitung
 --              fisik saat tutup shift dan selisih kas (variance).
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel pos_session dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              pos_session: di katalog ini 2 foreign key, di tabel
+--              pos_transaction, cash_drawer_movement. Skrip ini tidak
+--              membuatnya kembali. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --
@@ -89,8 +96,8 @@ CREATE INDEX idx_pos_session_terminal_status ON pos_session(terminal_code, statu
 -- Penjelasan kolom utama:
 --   session_number      : nomor sesi, format SES-YYYYMM-NNNN, unik; dibuat
 --                         saat kasir membuka shift
---   opened_at           : waktu buka shift (WIB, jam lokal yang ditulis
---                         aplikasi)
+--   opened_at           : waktu buka shift dalam WIB, juga untuk outlet di
+--                         zona WITA atau WIT (lihat catatan master branch)
 --   closed_at           : waktu tutup shift; kosong selama status open
 --   branch_id           : cabang tempat terminal berada; laporan penjualan per
 --                         cabang dijumlahkan dari sesi
@@ -102,7 +109,10 @@ CREATE INDEX idx_pos_session_terminal_status ON pos_session(terminal_code, statu
 --   total_sales         : jumlah total_amount struk completed di sesi ini,
 --                         semua metode bayar (tunai, QRIS, kartu)
 --   expected_cash       : kas yang seharusnya ada di laci = opening_cash +
---                         penjualan tunai + cash_in - cash_out - bank_deposit
+--                         penjualan tunai + cash_in - cash_out - bank_deposit;
+--                         penjualan tunai = jumlah (cash_amount -
+--                         change_amount) struk completed, termasuk bagian
+--                         tunai struk split payment
 --   closing_cash        : hasil hitung fisik uang di laci saat tutup shift;
 --                         kosong selama sesi masih open
 --   cash_variance       : closing_cash - expected_cash; negatif berarti kas
@@ -151,9 +161,16 @@ CREATE INDEX idx_pos_session_terminal_status ON pos_session(terminal_code, statu
 --    dan cash_drawer_movement; perbarui dalam transaksi database yang sama
 --    dengan struk atau mutasi laci, dan hitung ulang penuh saat tutup shift.
 -- 2. Satu terminal hanya boleh punya satu sesi open. Aturan ini tidak bisa
---    ditulis sebagai UNIQUE (sesi closed juga memakai terminal yang sama);
---    saat membuka sesi, kunci dengan SELECT ... FOR UPDATE lalu cari sesi open
---    terminal itu lewat idx_pos_session_terminal_status sebelum insert.
+--    ditulis sebagai UNIQUE (sesi closed juga memakai terminal yang sama), dan
+--    SELECT ... FOR UPDATE atas sesi open tidak mengunci apa pun selama sesi
+--    itu belum ada: dua kasir yang membuka bersamaan sama-sama lolos. Buka
+--    sesi dalam satu transaksi READ COMMITTED: kunci dulu baris cabang
+--    terminal itu (SELECT 1 FROM branch WHERE branch_id = ... FOR NO KEY
+--    UPDATE), lalu cari sesi open terminal itu lewat
+--    idx_pos_session_terminal_status dan insert bila tidak ada. Pembuka kedua
+--    menunggu kunci cabang dan sesudahnya melihat sesi yang baru di-commit.
+--    FOR NO KEY UPDATE tidak menghalangi insert lain yang hanya merujuk
+--    cabang itu; semua jalur yang membuka sesi wajib memakai urutan ini.
 -- 3. cash_variance = closing_cash - expected_cash dihitung aplikasi saat tutup
 --    shift. Selisih di atas batas toleransi (misalnya Rp10.000) wajib diberi
 --    alasan di notes sebelum status boleh berubah menjadi reconciled.

@@ -6,8 +6,16 @@
 -- Updated: 2026-05-20
 -- Description: Transaksi kasir (struk POS) dalam satu sesi kasir: header
 --              berisi sesi, customer member, metode bayar, total, uang
---              diterima dan kembalian; item berisi produk, qty, harga dan
---              diskon per baris.
+--              diterima (bagian tunainya tersendiri) dan kembalian; item
+--              berisi produk, qty, konversi satuan, harga, diskon dan PPN per
+--              baris.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel pos_transaction dan
+--              pos_transaction_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini tidak
+--              ada, tetapi tabel Anda sendiri bisa saja. Di database berisi
+--              data, jangan jalankan ulang skrip ini; ubah tabel dengan ALTER
+--              TABLE.
 -- Schema: public
 -- ============================================================================
 --
@@ -63,6 +71,7 @@ CREATE TABLE pos_transaction (
     tax_amount         NUMERIC(15,2) NOT NULL DEFAULT 0,
     total_amount       NUMERIC(15,2) NOT NULL DEFAULT 0,
     paid_amount        NUMERIC(15,2) NOT NULL DEFAULT 0,
+    cash_amount        NUMERIC(15,2) NOT NULL DEFAULT 0,
     change_amount      NUMERIC(15,2) NOT NULL DEFAULT 0,
     status             VARCHAR(20) NOT NULL DEFAULT 'held',
     void_reason        VARCHAR(500),
@@ -75,6 +84,7 @@ CREATE TABLE pos_transaction (
     CONSTRAINT uq_pos_transaction_receipt_number UNIQUE (receipt_number),
     CONSTRAINT chk_pos_transaction_total_amount CHECK (total_amount >= 0),
     CONSTRAINT chk_pos_transaction_paid_amount CHECK (paid_amount >= 0),
+    CONSTRAINT chk_pos_transaction_cash_amount CHECK (cash_amount >= 0),
     CONSTRAINT chk_pos_transaction_change_amount CHECK (change_amount >= 0),
     CONSTRAINT chk_pos_transaction_status CHECK (status IN ('held', 'completed', 'voided', 'refunded')),
 
@@ -104,8 +114,12 @@ CREATE TABLE pos_transaction_item (
     product_id              VARCHAR(36) NOT NULL,
     quantity                NUMERIC(15,2) NOT NULL,
     uom_id                  VARCHAR(36) NOT NULL,
+    conversion_factor       NUMERIC(15,4) NOT NULL DEFAULT 1,
     unit_price              NUMERIC(15,2) NOT NULL DEFAULT 0,
     discount_amount         NUMERIC(15,2) NOT NULL DEFAULT 0,
+    tax_code                VARCHAR(20),
+    tax_percent             NUMERIC(5,2) NOT NULL DEFAULT 0,
+    tax_amount              NUMERIC(15,2) NOT NULL DEFAULT 0,
     line_total              NUMERIC(15,2) NOT NULL DEFAULT 0,
     created_at              TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
     created_by              VARCHAR(70),
@@ -115,6 +129,7 @@ CREATE TABLE pos_transaction_item (
     CONSTRAINT uq_pos_transaction_item_line UNIQUE (pos_transaction_id, line_no),
     CONSTRAINT chk_pos_transaction_item_line_no CHECK (line_no > 0),
     CONSTRAINT chk_pos_transaction_item_quantity CHECK (quantity > 0),
+    CONSTRAINT chk_pos_transaction_item_conversion_factor CHECK (conversion_factor > 0),
     CONSTRAINT chk_pos_transaction_item_unit_price CHECK (unit_price >= 0),
     CONSTRAINT chk_pos_transaction_item_discount CHECK (discount_amount >= 0),
 
@@ -144,30 +159,46 @@ CREATE INDEX idx_pos_transaction_item_uom ON pos_transaction_item(uom_id);
 --                       kasir diambil dari sesi, tidak disalin ke struk
 --   customer_id       : member yang menunjukkan kartu atau nomor HP; kosong
 --                       untuk pembeli umum (walk-in)
---   payment_method_id : metode bayar struk (CASH, QRIS, DEBIT-CARD, ...)
+--   payment_method_id : metode bayar struk (CASH, QRIS, DEBIT-CARD, ...);
+--                       pada split payment metode bagian non-tunainya
 --   payment_reference : nomor approval EDC atau referensi QRIS; kosong untuk
 --                       tunai
 --   subtotal          : jumlah line_total semua item
 --   discount_amount   : diskon di level struk (voucher, diskon member),
 --                       nominal
---   tax_amount        : PPN 11% atas (subtotal - discount_amount)
+--   tax_amount        : PPN struk = jumlah tax_amount item
 --   total_amount      : subtotal - discount_amount + tax_amount; yang harus
 --                       dibayar
---   paid_amount       : uang yang diterima kasir; untuk non-tunai sama dengan
---                       total_amount
---   change_amount     : kembalian = paid_amount - total_amount, hanya untuk
---                       tunai
+--   paid_amount       : jumlah yang diterima dari semua cara bayar; untuk
+--                       non-tunai penuh sama dengan total_amount
+--   cash_amount       : bagian paid_amount yang diterima tunai dan masuk laci;
+--                       sisanya (paid_amount - cash_amount) dibayar lewat
+--                       payment_method_id. CASH: sama dengan paid_amount;
+--                       QRIS atau kartu penuh: 0
+--   change_amount     : kembalian = paid_amount - total_amount; selalu
+--                       diberikan tunai, jadi paling besar cash_amount
 --   void_reason       : alasan void atau refund; wajib diisi untuk status
 --                       voided dan refunded
 --
 -- Penjelasan kolom utama pos_transaction_item:
---   quantity, uom_id : jumlah dan satuan jual; PCS untuk eceran, BOX untuk
---                      grosir
---   unit_price       : harga jual per satuan uom_id dari master product saat
---                      scan
---   discount_amount  : potongan nominal untuk baris ini (promo item, harga
---                      coret)
---   line_total       : quantity x unit_price - discount_amount
+--   quantity, uom_id  : jumlah dan satuan jual; PCS untuk eceran, BOX untuk
+--                       grosir
+--   conversion_factor : isi satu uom_id dalam satuan dasar produk (BOX pulpen =
+--                       12), disalin dari konversi produk saat baris dibuat;
+--                       stok berkurang quantity x conversion_factor
+--   unit_price        : harga jual per satuan uom_id dari master product saat
+--                       scan
+--   discount_amount   : potongan nominal untuk baris ini (promo item, harga
+--                       coret)
+--   tax_code          : kode pajak dari master tax, disalin dari
+--                       product.tax_code saat scan (PPN12); kosong untuk
+--                       barang yang tidak dikenai PPN
+--   tax_percent       : tarif efektif atas harga yang dibekukan saat scan:
+--                       11.00 untuk PPN12 (12% atas DPP 11/12, lihat catatan
+--                       3 template tax)
+--   tax_amount        : PPN baris = (line_total - bagian discount_amount
+--                       header) x tax_percent / 100
+--   line_total        : quantity x unit_price - discount_amount
 --
 -- Status workflow (header):
 --   held      → keranjang masih disusun atau ditahan (customer belum bayar);
@@ -192,38 +223,45 @@ CREATE INDEX idx_pos_transaction_item_uom ON pos_transaction_item(uom_id);
 -- Tabel referensi contoh data (pos_transaction, sesi SES-202605-0001):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
 --
--- +-----------------+------------------+-----------+----------------+-----------+-----------------+------------+--------------+-------------+---------------+-----------+
--- | receipt_number  | transaction_at   | customer  | payment_method | subtotal  | discount_amount | tax_amount | total_amount | paid_amount | change_amount | status    |
--- +-----------------+------------------+-----------+----------------+-----------+-----------------+------------+--------------+-------------+---------------+-----------+
--- | POS-202605-0001 | 2026-05-04 09:15 | (kosong)  | CASH           |  20000.00 |            0.00 |    2200.00 |     22200.00 |    50000.00 |      27800.00 | completed |
--- | POS-202605-0002 | 2026-05-04 10:02 | CUST-0003 | QRIS           | 385000.00 |            0.00 |   42350.00 |    427350.00 |   427350.00 |          0.00 | completed |
--- | POS-202605-0003 | 2026-05-04 11:30 | CUST-0004 | DEBIT-CARD     | 500000.00 |        10000.00 |   53900.00 |    543900.00 |   543900.00 |          0.00 | completed |
--- | POS-202605-0004 | 2026-05-04 13:45 | (kosong)  | CASH           |  65000.00 |            0.00 |    7150.00 |     72150.00 |        0.00 |          0.00 | voided    |
--- | POS-202605-0005 | 2026-05-04 13:47 | (kosong)  | CASH           | 195000.00 |            0.00 |   21450.00 |    216450.00 |   220000.00 |       3550.00 | completed |
--- | POS-202605-0006 | 2026-05-04 14:20 | CUST-0003 | CASH           | 185000.00 |            0.00 |   20350.00 |    205350.00 |   210000.00 |       4650.00 | refunded  |
--- | POS-202605-0007 | 2026-05-04 15:50 | (kosong)  | CASH           | 110000.00 |            0.00 |   12100.00 |    122100.00 |        0.00 |          0.00 | held      |
--- +-----------------+------------------+-----------+----------------+-----------+-----------------+------------+--------------+-------------+---------------+-----------+
+-- +-----------------+------------------+-----------+----------------+-----------+-----------------+------------+--------------+-------------+-------------+---------------+-----------+
+-- | receipt_number  | transaction_at   | customer  | payment_method | subtotal  | discount_amount | tax_amount | total_amount | paid_amount | cash_amount | change_amount | status    |
+-- +-----------------+------------------+-----------+----------------+-----------+-----------------+------------+--------------+-------------+-------------+---------------+-----------+
+-- | POS-202605-0001 | 2026-05-04 09:15 | (kosong)  | CASH           |  20000.00 |            0.00 |    2200.00 |     22200.00 |    50000.00 |    50000.00 |      27800.00 | completed |
+-- | POS-202605-0002 | 2026-05-04 10:02 | CUST-0003 | QRIS           | 385000.00 |            0.00 |   42350.00 |    427350.00 |   427350.00 |        0.00 |          0.00 | completed |
+-- | POS-202605-0003 | 2026-05-04 11:30 | CUST-0004 | DEBIT-CARD     | 500000.00 |        10000.00 |   53900.00 |    543900.00 |   550000.00 |    50000.00 |       6100.00 | completed |
+-- | POS-202605-0004 | 2026-05-04 13:45 | (kosong)  | CASH           |  65000.00 |            0.00 |    7150.00 |     72150.00 |        0.00 |        0.00 |          0.00 | voided    |
+-- | POS-202605-0005 | 2026-05-04 13:47 | (kosong)  | CASH           | 195000.00 |            0.00 |   21450.00 |    216450.00 |   220000.00 |   220000.00 |       3550.00 | completed |
+-- | POS-202605-0006 | 2026-05-04 14:20 | CUST-0003 | CASH           | 185000.00 |            0.00 |   20350.00 |    205350.00 |   210000.00 |   210000.00 |       4650.00 | refunded  |
+-- | POS-202605-0007 | 2026-05-04 15:50 | (kosong)  | CASH           | 110000.00 |            0.00 |   12100.00 |    122100.00 |        0.00 |        0.00 |          0.00 | held      |
+-- +-----------------+------------------+-----------+----------------+-----------+-----------------+------------+--------------+-------------+-------------+---------------+-----------+
 --
 -- Tabel referensi contoh data (pos_transaction_item):
 --
--- +-----------------+---------+--------------+----------+-----+------------+-----------------+------------+
--- | pos_transaction | line_no | product      | quantity | uom | unit_price | discount_amount | line_total |
--- +-----------------+---------+--------------+----------+-----+------------+-----------------+------------+
--- | POS-202605-0001 |       1 | SKU-ATK-0002 |     2.00 | PCS |   10000.00 |            0.00 |   20000.00 |
--- | POS-202605-0002 |       1 | SKU-ELK-0001 |     1.00 | PCS |  185000.00 |            0.00 |  185000.00 |
--- | POS-202605-0002 |       2 | SKU-ELK-0002 |     1.00 | PCS |  225000.00 |        25000.00 |  200000.00 |
--- | POS-202605-0003 |       1 | SKU-ATK-0001 |     2.00 | BOX |  250000.00 |            0.00 |  500000.00 |
--- | POS-202605-0004 |       1 | SKU-MKN-0001 |     1.00 | PCS |   65000.00 |            0.00 |   65000.00 |
--- | POS-202605-0005 |       1 | SKU-MKN-0001 |     3.00 | PCS |   65000.00 |            0.00 |  195000.00 |
--- | POS-202605-0006 |       1 | SKU-ELK-0001 |     1.00 | PCS |  185000.00 |            0.00 |  185000.00 |
--- | POS-202605-0007 |       1 | SKU-ATK-0002 |     1.00 | BOX |  110000.00 |            0.00 |  110000.00 |
--- +-----------------+---------+--------------+----------+-----+------------+-----------------+------------+
+-- +-----------------+---------+--------------+----------+-----+-------------------+------------+-----------------+-------------+------------+------------+
+-- | pos_transaction | line_no | product      | quantity | uom | conversion_factor | unit_price | discount_amount | tax_percent | tax_amount | line_total |
+-- +-----------------+---------+--------------+----------+-----+-------------------+------------+-----------------+-------------+------------+------------+
+-- | POS-202605-0001 |       1 | SKU-ATK-0002 |     2.00 | PCS |            1.0000 |   10000.00 |            0.00 |       11.00 |    2200.00 |   20000.00 |
+-- | POS-202605-0002 |       1 | SKU-ELK-0001 |     1.00 | PCS |            1.0000 |  185000.00 |            0.00 |       11.00 |   20350.00 |  185000.00 |
+-- | POS-202605-0002 |       2 | SKU-ELK-0002 |     1.00 | PCS |            1.0000 |  225000.00 |        25000.00 |       11.00 |   22000.00 |  200000.00 |
+-- | POS-202605-0003 |       1 | SKU-ATK-0001 |     2.00 | BOX |            1.0000 |  250000.00 |            0.00 |       11.00 |   53900.00 |  500000.00 |
+-- | POS-202605-0004 |       1 | SKU-MKN-0001 |     1.00 | PCS |            1.0000 |   65000.00 |            0.00 |       11.00 |    7150.00 |   65000.00 |
+-- | POS-202605-0005 |       1 | SKU-MKN-0001 |     3.00 | PCS |            1.0000 |   65000.00 |            0.00 |       11.00 |   21450.00 |  195000.00 |
+-- | POS-202605-0006 |       1 | SKU-ELK-0001 |     1.00 | PCS |            1.0000 |  185000.00 |            0.00 |       11.00 |   20350.00 |  185000.00 |
+-- | POS-202605-0007 |       1 | SKU-ATK-0002 |     1.00 | BOX |           12.0000 |  110000.00 |            0.00 |       11.00 |   12100.00 |  110000.00 |
+-- +-----------------+---------+--------------+----------+-----+-------------------+------------+-----------------+-------------+------------+------------+
+--
+-- Semua baris memakai tax_code PPN12 dengan tax_percent 11.00. Pulpen
+-- POS-202605-0007 dijual per BOX: stok berkurang 1.00 x 12.0000 = 12 PCS saat
+-- struk completed.
 --
 -- Perhitungan POS-202605-0002: 185000.00 + (225000.00 - 25000.00) = 385000.00;
--- PPN 11% x 385000.00 = 42350.00; total_amount = 427350.00, dibayar pas lewat
--- QRIS (payment_reference QRIS-260504-8812). Perhitungan POS-202605-0003:
--- subtotal 500000.00 - diskon member 10000.00 = 490000.00; PPN 11% = 53900.00;
--- total_amount = 543900.00 (EDC approval 204518).
+-- PPN baris 20350.00 + 22000.00 = 42350.00; total_amount = 427350.00, dibayar
+-- pas lewat QRIS (payment_reference QRIS-260504-8812). Perhitungan
+-- POS-202605-0003: subtotal 500000.00 - diskon member 10000.00 = 490000.00;
+-- PPN baris (500000.00 - 10000.00) x 11% = 53900.00; total_amount =
+-- 543900.00, dibayar split: 500000.00 lewat DEBIT-CARD (EDC approval 204518)
+-- dan tunai 50000.00 (cash_amount), kembalian 50000.00 - (543900.00 -
+-- 500000.00) = 6100.00.
 -- POS-202605-0004 di-void karena salah scan dan diganti POS-202605-0005;
 -- POS-202605-0006 di-refund (mouse tidak terdeteksi); POS-202605-0007 ditahan
 -- (held) karena customer mengambil dompet. Ketujuhnya adalah struk pertama
@@ -238,18 +276,28 @@ CREATE INDEX idx_pos_transaction_item_uom ON pos_transaction_item(uom_id);
 -- 2. Saat status menjadi completed, aplikasi dalam satu transaksi database:
 --    mengurangi stok produk di gudang cabang, memperbarui total_sales dan
 --    expected_cash di pos_session, dan menandai struk siap dicetak.
--- 3. Harga di contoh belum termasuk PPN (PPN ditambahkan di atas DPP), sama
---    seperti dokumen penjualan lain. Toko yang memasang harga termasuk PPN
---    menghitung DPP = harga / 1.11 dan PPN = harga - DPP.
--- 4. Aturan paid_amount >= total_amount dan change_amount = paid_amount -
---    total_amount melibatkan dua kolom sehingga tidak ditulis sebagai CHECK;
---    validasi di aplikasi sebelum status completed.
+-- 3. Harga di contoh belum termasuk PPN (PPN ditambahkan di atas harga jual),
+--    sama seperti dokumen penjualan lain. Toko yang memasang harga termasuk
+--    PPN memakai kode PPN12-INC: harga jual = harga / 1.11 dan PPN = harga -
+--    harga jual (contoh di template tax).
+-- 4. Aturan paid_amount >= total_amount, change_amount = paid_amount -
+--    total_amount, cash_amount <= paid_amount dan change_amount <= cash_amount
+--    melibatkan dua kolom atau lebih sehingga tidak ditulis sebagai CHECK;
+--    validasi di aplikasi sebelum status completed. tax_amount header sama
+--    dengan jumlah tax_amount item.
 -- 5. Void hanya boleh selama sesi masih open dan perlu otorisasi supervisor;
 --    refund setelah sesi ditutup dibuat sebagai sales_return, bukan dengan
 --    mengubah struk lama.
 -- 6. Penomoran POS-YYYYMM-NNNN diambil dari counter yang dikunci (SELECT ...
 --    FOR UPDATE). Terminal yang bisa bekerja offline memesan blok nomor lebih
 --    dulu agar nomor tidak bentrok saat sinkronisasi.
+-- 7. Split payment dicatat dalam satu struk: bagian tunai di cash_amount, satu
+--    metode non-tunai di payment_method_id dan payment_reference. Untuk jurnal
+--    dan setoran, kas laci bertambah cash_amount - change_amount dan metode
+--    non-tunai menerima paid_amount - cash_amount. Struk yang dibayar dengan
+--    dua metode non-tunai (dua kartu, atau kartu dan QRIS) tidak bisa dicatat
+--    di tabel ini: tolak di kasir, atau tambahkan tabel pembayaran per struk
+--    (satu baris per metode) sebelum menerimanya.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

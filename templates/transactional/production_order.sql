@@ -8,6 +8,13 @@
 --              dipakai, gudang hasil, jadwal rencana dan realisasi serta qty
 --              rencana, hasil baik dan reject; item berisi kebutuhan bahan dari
 --              BOM dan jumlah yang sudah dikeluarkan.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel production_order dan
+--              production_order_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini 2
+--              foreign key, di tabel work_order, quality_check. Skrip ini
+--              tidak membuatnya kembali. Di database berisi data, jangan
+--              jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --
@@ -93,6 +100,7 @@ CREATE TABLE production_order_item (
     line_no                  INTEGER NOT NULL,
     product_id               VARCHAR(36) NOT NULL,
     uom_id                   VARCHAR(36) NOT NULL,
+    conversion_factor        NUMERIC(15,4) NOT NULL DEFAULT 1,
     required_quantity        NUMERIC(15,4) NOT NULL,
     issued_quantity          NUMERIC(15,4) NOT NULL DEFAULT 0,
     unit_cost                NUMERIC(15,2) NOT NULL DEFAULT 0,
@@ -105,6 +113,7 @@ CREATE TABLE production_order_item (
     CONSTRAINT chk_production_order_item_line_no CHECK (line_no > 0),
     CONSTRAINT chk_production_order_item_required_quantity CHECK (required_quantity > 0),
     CONSTRAINT chk_production_order_item_issued_quantity CHECK (issued_quantity >= 0),
+    CONSTRAINT chk_production_order_item_conversion_factor CHECK (conversion_factor > 0),
 
     CONSTRAINT fk_production_order_item_header FOREIGN KEY (production_order_id)
         REFERENCES production_order(production_order_id) ON DELETE CASCADE,
@@ -143,6 +152,9 @@ CREATE INDEX idx_production_order_item_uom ON production_order_item(uom_id);
 -- Penjelasan kolom utama production_order_item:
 --   product_id           : bahan baku yang dibutuhkan, disalin dari
 --                          bom_item.component_product_id
+--   conversion_factor    : isi satu uom_id dalam satuan dasar bahan, disalin
+--                          bersama satuan bom_item saat perintah dibuat; stok
+--                          bahan berkurang issued_quantity x conversion_factor
 --   required_quantity    : kebutuhan = bom_item.quantity x (planned_quantity /
 --                          output_quantity) x (1 + scrap_percent / 100)
 --   issued_quantity      : jumlah yang sudah dikeluarkan dari gudang bahan
@@ -198,6 +210,9 @@ CREATE INDEX idx_production_order_item_uom ON production_order_item(uom_id);
 -- | MO-202605-0002   |       2 | SKU-RM-0002 | KG  |            5.2500 |          5.2500 |  48000.00 |
 -- | MO-202605-0002   |       3 | SKU-RM-0003 | LTR |           11.0000 |          4.4000 |  76000.00 |
 -- +------------------+---------+-------------+-----+-------------------+-----------------+-----------+
+--
+-- Semua baris memakai satuan dasar bahannya (PCS, KG, LTR), jadi
+-- conversion_factor 1.0000 di setiap baris.
 --
 -- Perhitungan MO-202605-0001 (BOM-202605-0002, 10 meja): papan 3.0000 x 10 =
 -- 30.0000 PCS; sekrup 0.2500 x 10 x 1.05 = 2.6250 KG (dikeluarkan 2.7000 karena

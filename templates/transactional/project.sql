@@ -8,6 +8,13 @@
 --              konsultasi): header berisi customer, manajer proyek, jadwal,
 --              jenis penagihan, nilai kontrak, anggaran, biaya aktual dan
 --              progres; milestone berisi tahapan, bobot dan termin tagihan.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel project dan
+--              project_milestone dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini 2
+--              foreign key, di tabel task, timesheet_item. Skrip ini tidak
+--              membuatnya kembali. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --
@@ -238,8 +245,8 @@ CREATE INDEX idx_project_milestone_due_date ON project_milestone(due_date);
 --    karyawan) dan dari pengeluaran proyek (expense_claim); bandingkan dengan
 --    budget_amount untuk peringatan over budget.
 -- 5. Milestone completed memicu pembuatan sales_invoice sebesar billing_amount
---    ditambah PPN 11%; simpan nomor faktur di notes milestone atau tambahkan
---    kolom nomor faktur bila penagihan diotomasi.
+--    ditambah PPN (kode PPN12); simpan nomor faktur di notes milestone atau
+--    tambahkan kolom nomor faktur bila penagihan diotomasi.
 -- 6. Penomoran PRJ-YYYYMM-NNNN diambil dari counter per bulan yang dikunci
 --    (SELECT ... FOR UPDATE); kode proyek tidak pernah diubah karena dipakai
 --    sebagai referensi di dokumen lain.

@@ -7,6 +7,13 @@
 -- Description: Kampanye promo dengan periode, kanal penjualan, jenis diskon,
 --              batas diskon, minimal belanja dan anggaran; item berisi produk
 --              atau kategori yang ikut (atau dikecualikan dari) promo.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel promo_campaign dan
+--              promo_campaign_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini 1
+--              foreign key, di tabel voucher_issuance. Skrip ini tidak
+--              membuatnya kembali. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

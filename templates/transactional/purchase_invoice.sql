@@ -7,8 +7,15 @@
 -- Description: Faktur pembelian (Purchase Invoice) dari supplier: header
 --              berisi nomor faktur supplier dan faktur pajak masukan, tanggal
 --              dan jatuh tempo, PO asal, mata uang, total, nilai terbayar dan
---              debit note; item berisi produk, qty, harga, diskon, kode pajak
---              dan PPN masukan per baris.
+--              debit note; item berisi produk, qty, harga, diskon, kode pajak,
+--              DPP dan PPN masukan per baris.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel purchase_invoice dan
+--              purchase_invoice_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini 1
+--              foreign key, di tabel cash_payment_item. Skrip ini tidak
+--              membuatnya kembali. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --
@@ -76,6 +83,7 @@ CREATE TABLE purchase_invoice (
 
     CONSTRAINT uq_purchase_invoice_number UNIQUE (invoice_number),
     CONSTRAINT uq_purchase_invoice_tax_invoice UNIQUE (tax_invoice_number),
+    CONSTRAINT uq_purchase_invoice_supplier_invoice UNIQUE (supplier_id, supplier_invoice_number),
     CONSTRAINT chk_purchase_invoice_exchange_rate CHECK (exchange_rate > 0),
     CONSTRAINT chk_purchase_invoice_total_amount CHECK (total_amount >= 0),
     CONSTRAINT chk_purchase_invoice_paid_amount CHECK (paid_amount >= 0),
@@ -88,7 +96,6 @@ CREATE TABLE purchase_invoice (
         REFERENCES purchase_order(purchase_order_id) ON DELETE RESTRICT
 );
 
-CREATE INDEX idx_purchase_invoice_supplier_invoice ON purchase_invoice(supplier_id, supplier_invoice_number);
 CREATE INDEX idx_purchase_invoice_purchase_order ON purchase_invoice(purchase_order_id);
 CREATE INDEX idx_purchase_invoice_date ON purchase_invoice(invoice_date);
 CREATE INDEX idx_purchase_invoice_due_date ON purchase_invoice(due_date);
@@ -109,6 +116,7 @@ CREATE TABLE purchase_invoice_item (
     discount_percent         NUMERIC(5,2) NOT NULL DEFAULT 0,
     tax_code                 VARCHAR(20),
     tax_percent              NUMERIC(5,2) NOT NULL DEFAULT 0,
+    tax_base_amount          NUMERIC(15,2) NOT NULL DEFAULT 0,
     tax_amount               NUMERIC(15,2) NOT NULL DEFAULT 0,
     line_total               NUMERIC(15,2) NOT NULL DEFAULT 0,
     created_at               TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
@@ -145,10 +153,12 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 -- Penjelasan kolom utama purchase_invoice:
 --   invoice_number          : nomor internal, format PINV-YYYYMM-NNNN, unik
 --   supplier_invoice_number : nomor faktur menurut supplier, ditulis persis
---                             seperti di dokumen; unik per supplier (dicek
---                             aplikasi)
---   tax_invoice_number      : nomor faktur pajak masukan dari supplier PKP;
---                             unik, kosong bila belum diterima
+--                             seperti di dokumen; unik per supplier
+--                             (uq_purchase_invoice_supplier_invoice)
+--   tax_invoice_number      : nomor faktur pajak masukan dari supplier PKP,
+--                             ditulis persis seperti diberikan sistem faktur
+--                             pajak DJP; unik, kosong bila belum diterima.
+--                             Nomor di contoh hanya ilustrasi
 --   invoice_date            : tanggal faktur supplier; menentukan masa pajak
 --                             PPN masukan
 --   due_date                : jatuh tempo = invoice_date + termin di PO atau
@@ -171,12 +181,14 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 --   unit_price       : harga per satuan menurut faktur supplier, sebelum
 --                      diskon dan pajak
 --   discount_percent : diskon baris dalam persen (0 - 100)
---   tax_code         : kode pajak dari master tax (PPN11); dasar laporan PPN
+--   tax_code         : kode pajak dari master tax (PPN12); dasar laporan PPN
 --                      masukan; kosong untuk supplier non-PKP yang tidak
 --                      memungut PPN
---   tax_percent      : tarif yang dibekukan saat faktur dicatat (11.00)
---   tax_amount       : PPN baris = (line_total - bagian diskon header) x
---                      tax_percent / 100
+--   tax_percent      : tarif yang dibekukan saat faktur dicatat (12.00)
+--   tax_base_amount  : DPP baris seperti di faktur pajak supplier =
+--                      (line_total - bagian diskon header) x rasio DPP kode
+--                      pajaknya (11/12 untuk PPN12); 0 tanpa PPN
+--   tax_amount       : PPN baris = tax_base_amount x tax_percent / 100
 --   line_total       : quantity x unit_price x (1 - discount_percent / 100),
 --                      sebelum PPN
 --
@@ -198,7 +210,7 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 --   product        : SKU-ATK-0001, SKU-ATK-0002, SKU-ELK-0001, SKU-RM-0003
 --   uom            : PCS, BOX, LTR
 --   currency       : IDR (kode di currency_code, tanpa foreign key)
---   tax            : PPN11 (PPN 11%, kode di tax_code, tanpa foreign key)
+--   tax            : PPN12 (DPP 11/12, kode di tax_code, tanpa foreign key)
 --
 -- Tabel referensi contoh data (purchase_invoice):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
@@ -209,30 +221,31 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 -- | PINV-202605-0001 | INV/KNA/2605/0187       | 2026-05-12   | 2026-06-11 | SUPP-0001 | PO-202605-0001 |  24087000.00 | 24087000.00 |         0.00 | paid      |
 -- | PINV-202605-0002 | ES/INV/2605/0412        | 2026-05-14   | 2026-06-13 | SUPP-0003 | PO-202605-0002 |   7459200.00 |        0.00 |    466200.00 | posted    |
 -- | PINV-202605-0003 | KJM-0522-07             | 2026-05-22   | 2026-06-05 | SUPP-0002 | (kosong)       |    760000.00 |        0.00 |         0.00 | draft     |
--- | PINV-202605-0004 | INV/KNA/2605/0187       | 2026-05-12   | 2026-06-11 | SUPP-0001 | PO-202605-0001 |  24087000.00 |        0.00 |         0.00 | cancelled |
+-- | PINV-202605-0004 | INV/KNA/2605/0203       | 2026-05-20   | 2026-06-19 | SUPP-0001 | PO-202605-0001 |    666000.00 |        0.00 |         0.00 | cancelled |
 -- +------------------+-------------------------+--------------+------------+-----------+----------------+--------------+-------------+--------------+-----------+
 --
 -- Tabel referensi contoh data (purchase_invoice, lanjutan):
 --
--- +------------------+---------------------+-------------+------------+
--- | invoice_number   | tax_invoice_number  | subtotal    | tax_amount |
--- +------------------+---------------------+-------------+------------+
--- | PINV-202605-0001 | 010.000-26.51234567 | 21700000.00 | 2387000.00 |
--- | PINV-202605-0002 | 010.000-26.52345678 |  6720000.00 |  739200.00 |
--- | PINV-202605-0003 | (kosong)            |   760000.00 |       0.00 |
--- | PINV-202605-0004 | (kosong)            | 21700000.00 | 2387000.00 |
--- +------------------+---------------------+-------------+------------+
+-- +------------------+--------------------+-------------+------------+
+-- | invoice_number   | tax_invoice_number | subtotal    | tax_amount |
+-- +------------------+--------------------+-------------+------------+
+-- | PINV-202605-0001 |  04002600051234567 | 21700000.00 | 2387000.00 |
+-- | PINV-202605-0002 |  04002600052345678 |  6720000.00 |  739200.00 |
+-- | PINV-202605-0003 | (kosong)           |   760000.00 |       0.00 |
+-- | PINV-202605-0004 | (kosong)           |   600000.00 |   66000.00 |
+-- +------------------+--------------------+-------------+------------+
 --
 -- Tabel referensi contoh data (purchase_invoice_item):
 --
--- +------------------+---------+--------------+----------+-----+------------+----------+-------------+------------+-------------+
--- | purchase_invoice | line_no | product      | quantity | uom | unit_price | tax_code | tax_percent | tax_amount | line_total  |
--- +------------------+---------+--------------+----------+-----+------------+----------+-------------+------------+-------------+
--- | PINV-202605-0001 |       1 | SKU-ATK-0001 |   100.00 | BOX |  200000.00 | PPN11    |       11.00 | 2200000.00 | 20000000.00 |
--- | PINV-202605-0001 |       2 | SKU-ATK-0002 |    20.00 | BOX |   85000.00 | PPN11    |       11.00 |  187000.00 |  1700000.00 |
--- | PINV-202605-0002 |       1 | SKU-ELK-0001 |    48.00 | PCS |  140000.00 | PPN11    |       11.00 |  739200.00 |  6720000.00 |
--- | PINV-202605-0003 |       1 | SKU-RM-0003  |    10.00 | LTR |   76000.00 | (kosong) |        0.00 |       0.00 |   760000.00 |
--- +------------------+---------+--------------+----------+-----+------------+----------+-------------+------------+-------------+
+-- +------------------+---------+--------------+----------+-----+------------+----------+-------------+-----------------+------------+-------------+
+-- | purchase_invoice | line_no | product      | quantity | uom | unit_price | tax_code | tax_percent | tax_base_amount | tax_amount | line_total  |
+-- +------------------+---------+--------------+----------+-----+------------+----------+-------------+-----------------+------------+-------------+
+-- | PINV-202605-0001 |       1 | SKU-ATK-0001 |   100.00 | BOX |  200000.00 | PPN12    |       12.00 |     18333333.33 | 2200000.00 | 20000000.00 |
+-- | PINV-202605-0001 |       2 | SKU-ATK-0002 |    20.00 | BOX |   85000.00 | PPN12    |       12.00 |      1558333.33 |  187000.00 |  1700000.00 |
+-- | PINV-202605-0002 |       1 | SKU-ELK-0001 |    48.00 | PCS |  140000.00 | PPN12    |       12.00 |      6160000.00 |  739200.00 |  6720000.00 |
+-- | PINV-202605-0003 |       1 | SKU-RM-0003  |    10.00 | LTR |   76000.00 | (kosong) |        0.00 |            0.00 |       0.00 |   760000.00 |
+-- | PINV-202605-0004 |       1 | SKU-ATK-0001 |     3.00 | BOX |  200000.00 | PPN12    |       12.00 |       550000.00 |   66000.00 |   600000.00 |
+-- +------------------+---------+--------------+----------+-----+------------+----------+-------------+-----------------+------------+-------------+
 --
 -- Semua baris tanpa diskon (discount_percent 0.00, discount_amount header 0.00).
 --
@@ -242,12 +255,17 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 -- cacat, 466200.00) mengurangi utangnya menjadi 7459200.00 - 466200.00 =
 -- 6993000.00. PINV-202605-0003 adalah pembelian langsung pernis tanpa PO dari
 -- supplier non-PKP, sehingga tanpa PPN dan tanpa faktur pajak.
--- PINV-202605-0004 adalah faktur yang sama dengan PINV-202605-0001 (nomor
--- supplier sama) dan dibatalkan.
+-- PINV-202605-0004 menagih 3 BOX kertas pengganti dari retur PRT-202605-0001,
+-- yang menurut kesepakatan diganti tanpa biaya, sehingga dibatalkan.
+-- Mencatat ulang INV/KNA/2605/0187 untuk SUPP-0001 ditolak database karena
+-- pasangan (supplier, nomor faktur supplier) itu sudah ada di PINV-202605-0001.
 --
 -- Perhitungan PINV-202605-0001: subtotal 20000000.00 + 1700000.00 =
--- 21700000.00; PPN 2200000.00 + 187000.00 = 2387000.00; total_amount =
--- 24087000.00.
+-- 21700000.00; DPP 20000000.00 x 11 / 12 = 18333333.33 dan
+-- 1700000.00 x 11 / 12 = 1558333.33; PPN 12% = 2200000.00 + 187000.00 =
+-- 2387000.00; total_amount = 24087000.00. Perhitungan PINV-202605-0004:
+-- 3.00 x 200000.00 = 600000.00; DPP 600000.00 x 11 / 12 = 550000.00;
+-- PPN 12% = 66000.00; total_amount = 666000.00.
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:
@@ -259,13 +277,16 @@ CREATE INDEX idx_purchase_invoice_item_tax_code ON purchase_invoice_item(tax_cod
 -- 2. Sebelum posted, lakukan three-way matching: qty faktur <= qty diterima di
 --    goods_receipt, dan harga faktur = harga PO (atau dalam toleransi).
 --    Selisih ditahan di draft sampai disetujui pembelian.
--- 3. Cegah faktur ganda: sebelum menyimpan, cari (supplier_id,
---    supplier_invoice_number) lewat indeks
---    idx_purchase_invoice_supplier_invoice. Kunci ini tidak dibuat UNIQUE agar
---    faktur cancelled tetap tersimpan sebagai jejak.
--- 4. Jurnal saat posted: debit akun barang diterima belum ditagih (atau 1-1400
---    Persediaan Barang untuk pembelian langsung) dan 1-1500 PPN Masukan,
---    kredit 2-1100 Utang Usaha sebesar total_amount.
+-- 3. Faktur ganda dicegah oleh uq_purchase_invoice_supplier_invoice
+--    (supplier_id, supplier_invoice_number), juga saat dua pengguna menyimpan
+--    bersamaan; mencari dulu lalu insert tidak cukup karena keduanya bisa
+--    lolos. Faktur cancelled tetap memegang nomornya sebagai jejak; bila
+--    faktur posted yang dibatalkan harus dicatat ulang dengan nomor yang sama,
+--    beri nomor faktur cancelled akhiran pembatalan (INV/KNA/2605/0187-BTL1)
+--    saat membatalkan.
+-- 4. Jurnal saat posted: debit 2-1110 Barang Diterima Belum Ditagih (atau
+--    1-1400 Persediaan Barang untuk pembelian langsung tanpa goods_receipt)
+--    dan 1-1500 PPN Masukan, kredit 2-1100 Utang Usaha sebesar total_amount.
 -- 5. Sisa utang = total_amount - paid_amount - debit_amount; status
 --    partially_paid dan paid diturunkan dari nilai ini dan divalidasi di
 --    aplikasi.

@@ -8,6 +8,14 @@
 --              supplier, gudang tujuan, tanggal kedatangan, mata uang, termin,
 --              total dan persetujuan; item berisi produk, qty, harga beli,
 --              diskon, PPN dan qty yang sudah diterima per baris.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel purchase_order dan
+--              purchase_order_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini 3
+--              foreign key, di tabel goods_receipt, goods_receipt_item,
+--              purchase_invoice. Skrip ini tidak membuatnya kembali. Di
+--              database berisi data, jangan jalankan ulang skrip ini; ubah
+--              tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

@@ -9,6 +9,13 @@
 --              berisi penerimaan asal, gudang, alasan, cara penyelesaian
 --              (debit note, refund atau barang pengganti) dan nilai retur;
 --              item berisi produk, qty, harga beli dan batch.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel purchase_return dan
+--              purchase_return_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini tidak
+--              ada, tetapi tabel Anda sendiri bisa saja. Di database berisi
+--              data, jangan jalankan ulang skrip ini; ubah tabel dengan ALTER
+--              TABLE.
 -- Schema: public
 -- ============================================================================
 --
@@ -94,6 +101,7 @@ CREATE TABLE purchase_return_item (
     product_id              VARCHAR(36) NOT NULL,
     quantity                NUMERIC(15,2) NOT NULL,
     uom_id                  VARCHAR(36) NOT NULL,
+    conversion_factor       NUMERIC(15,4) NOT NULL DEFAULT 1,
     unit_price              NUMERIC(15,2) NOT NULL DEFAULT 0,
     line_total              NUMERIC(15,2) NOT NULL DEFAULT 0,
     batch_number            VARCHAR(50),
@@ -106,6 +114,7 @@ CREATE TABLE purchase_return_item (
     CONSTRAINT uq_purchase_return_item_line UNIQUE (purchase_return_id, line_no),
     CONSTRAINT chk_purchase_return_item_line_no CHECK (line_no > 0),
     CONSTRAINT chk_purchase_return_item_quantity CHECK (quantity > 0),
+    CONSTRAINT chk_purchase_return_item_conversion_factor CHECK (conversion_factor > 0),
     CONSTRAINT chk_purchase_return_item_unit_price CHECK (unit_price >= 0),
 
     CONSTRAINT fk_purchase_return_item_header FOREIGN KEY (purchase_return_id)
@@ -141,19 +150,23 @@ CREATE INDEX idx_purchase_return_item_batch ON purchase_return_item(batch_number
 --                       mengembalikan uang) atau replacement (barang
 --                       pengganti)
 --   subtotal          : jumlah line_total semua item
---   tax_amount        : PPN atas subtotal dengan tarif faktur supplier (11%)
+--   tax_amount        : PPN atas subtotal dengan kode pajak faktur supplier
+--                       (PPN12: 12% x DPP 11/12, sama dengan 11% subtotal)
 --   total_amount      : subtotal + tax_amount; nilai debit note atau refund
 --
 -- Penjelasan kolom utama purchase_return_item:
---   quantity, uom_id : jumlah dan satuan yang dikembalikan, dalam satuan
---                      penerimaan
---   unit_price       : harga beli neto per satuan (unit_cost di
---                      goods_receipt_item)
---   line_total       : quantity x unit_price
---   batch_number     : batch yang dikembalikan, agar supplier bisa menelusuri
---                      cacatnya
---   notes            : uraian kerusakan per barang, misalnya hasil pengecekan
---                      QC
+--   quantity, uom_id  : jumlah dan satuan yang dikembalikan, dalam satuan
+--                       penerimaan
+--   conversion_factor : isi satu uom_id dalam satuan dasar produk, sama dengan
+--                       baris penerimaan asalnya (BOX pulpen = 12); stok
+--                       berkurang quantity x conversion_factor
+--   unit_price        : harga beli neto per satuan (unit_cost di
+--                       goods_receipt_item)
+--   line_total        : quantity x unit_price
+--   batch_number      : batch yang dikembalikan, agar supplier bisa menelusuri
+--                       cacatnya
+--   notes             : uraian kerusakan per barang, misalnya hasil pengecekan
+--                       QC
 --
 -- Status workflow (header):
 --   draft     → dicatat setelah kerusakan ditemukan; item dan qty boleh diubah
@@ -185,27 +198,28 @@ CREATE INDEX idx_purchase_return_item_batch ON purchase_return_item(batch_number
 -- | PRT-202605-0004 | 2026-05-26  | GRN-202605-0002 | defective     | debit_note        | 140000.00 |   15400.00 |    155400.00 | draft     |
 -- +-----------------+-------------+-----------------+---------------+-------------------+-----------+------------+--------------+-----------+
 --
--- Kedua retur keluar dari warehouse WH-JKT-01.
+-- Keempat retur keluar dari warehouse WH-JKT-01.
 --
 -- Tabel referensi contoh data (purchase_return_item):
 --
--- +-----------------+---------+--------------+----------+-----+------------+------------+--------------+
--- | purchase_return | line_no | product      | quantity | uom | unit_price | line_total | batch_number |
--- +-----------------+---------+--------------+----------+-----+------------+------------+--------------+
--- | PRT-202605-0001 |       1 | SKU-ATK-0001 |     3.00 | BOX |  200000.00 |  600000.00 | (kosong)     |
--- | PRT-202605-0002 |       1 | SKU-ELK-0001 |     3.00 | PCS |  140000.00 |  420000.00 | ES-MW-2604   |
--- | PRT-202605-0003 |       1 | SKU-ATK-0002 |     2.00 | BOX |   85000.00 |  170000.00 | (kosong)     |
--- | PRT-202605-0004 |       1 | SKU-ELK-0001 |     1.00 | PCS |  140000.00 |  140000.00 | ES-MW-2604   |
--- +-----------------+---------+--------------+----------+-----+------------+------------+--------------+
+-- +-----------------+---------+--------------+----------+-----+-------------------+------------+------------+--------------+
+-- | purchase_return | line_no | product      | quantity | uom | conversion_factor | unit_price | line_total | batch_number |
+-- +-----------------+---------+--------------+----------+-----+-------------------+------------+------------+--------------+
+-- | PRT-202605-0001 |       1 | SKU-ATK-0001 |     3.00 | BOX |            1.0000 |  200000.00 |  600000.00 | (kosong)     |
+-- | PRT-202605-0002 |       1 | SKU-ELK-0001 |     3.00 | PCS |            1.0000 |  140000.00 |  420000.00 | ES-MW-2604   |
+-- | PRT-202605-0003 |       1 | SKU-ATK-0002 |     2.00 | BOX |           12.0000 |   85000.00 |  170000.00 | (kosong)     |
+-- | PRT-202605-0004 |       1 | SKU-ELK-0001 |     1.00 | PCS |            1.0000 |  140000.00 |  140000.00 | ES-MW-2604   |
+-- +-----------------+---------+--------------+----------+-----+-------------------+------------+------------+--------------+
 --
 -- Alur dokumen: kerusakan kertas PRT-202605-0001 ditemukan tiga hari setelah
 -- GRN-202605-0001 diposting; supplier mengganti 3 BOX dan barang pengganti
 -- dicatat sebagai penerimaan baru atas PO-202605-0001 tanpa baris PO. Debit
 -- note PRT-202605-0002 (466200.00) tercatat di purchase_invoice.debit_amount
--- PINV-202605-0002.
+-- PINV-202605-0002. PRT-202605-0003 mengembalikan 2 BOX pulpen yang salah
+-- kirim: stok berkurang 2.00 x 12.0000 = 24 PCS saat shipped.
 --
--- Perhitungan PRT-202605-0002: 3 x 140000.00 = 420000.00; PPN 11% = 46200.00;
--- total_amount = 466200.00.
+-- Perhitungan PRT-202605-0002: 3 x 140000.00 = 420000.00; DPP 420000.00 x 11
+-- / 12 = 385000.00; PPN 12% = 46200.00; total_amount = 466200.00.
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:

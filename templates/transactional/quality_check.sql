@@ -8,6 +8,13 @@
 --              barang masuk: header berisi produk, batch, perintah produksi,
 --              qty diperiksa, lolos dan gagal; item berisi parameter uji dengan
 --              spesifikasi, hasil ukur dan keputusan.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel quality_check dan
+--              quality_check_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini tidak
+--              ada, tetapi tabel Anda sendiri bisa saja. Di database berisi
+--              data, jangan jalankan ulang skrip ini; ubah tabel dengan ALTER
+--              TABLE.
 -- Schema: public
 -- ============================================================================
 --

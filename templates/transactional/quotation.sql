@@ -7,6 +7,13 @@
 -- Description: Penawaran harga (quotation) ke customer: header berisi customer,
 --              masa berlaku, mata uang dan total; item berisi produk, qty,
 --              harga, diskon dan PPN per baris.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel quotation dan quotation_item
+--              dan diam-diam menghapus foreign key (dan view) tabel lain yang
+--              merujuk ke keduanya: di katalog ini 1 foreign key, di tabel
+--              sales_order. Skrip ini tidak membuatnya kembali. Di database
+--              berisi data, jangan jalankan ulang skrip ini; ubah tabel dengan
+--              ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

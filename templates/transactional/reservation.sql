@@ -8,6 +8,12 @@
 --              meeting, aula): header berisi customer, tanggal check-in dan
 --              check-out, jumlah tamu, kanal pemesanan, total dan deposit;
 --              item berisi kamar, meja atau fasilitas yang dipesan.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel reservation dan
+--              reservation_item dan diam-diam menghapus foreign key (dan view)
+--              tabel lain yang merujuk ke keduanya: di katalog ini tidak ada,
+--              tetapi tabel Anda sendiri bisa saja. Di database berisi data,
+--              jangan jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

@@ -5,10 +5,18 @@
 -- Created: 2026-05-20
 -- Updated: 2026-05-20
 -- Description: Faktur penjualan (Sales Invoice) ke customer: header berisi
---              nomor faktur pajak, tanggal dan jatuh tempo, sales order asal,
---              mata uang, total, nilai terbayar dan nilai retur; item berisi
---              produk, qty, harga, diskon, kode pajak dan PPN keluaran per
---              baris.
+--              nomor faktur pajak, identitas pajak pembeli seperti tercetak,
+--              tanggal dan jatuh tempo, sales order asal, mata uang, total,
+--              nilai terbayar dan nilai retur; item berisi produk, qty, harga,
+--              diskon, kode pajak, DPP dan PPN keluaran per baris.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel sales_invoice dan
+--              sales_invoice_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini 3
+--              foreign key, di tabel sales_return, cash_receipt_item,
+--              customer_complaint. Skrip ini tidak membuatnya kembali. Di
+--              database berisi data, jangan jalankan ulang skrip ini; ubah
+--              tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --
@@ -60,6 +68,10 @@ CREATE TABLE sales_invoice (
     customer_id        VARCHAR(36) NOT NULL,
     sales_order_id     VARCHAR(36),
     customer_po_number VARCHAR(50),
+    buyer_name         VARCHAR(100) NOT NULL,
+    buyer_npwp         VARCHAR(20),
+    buyer_nitku        VARCHAR(30),
+    buyer_address      VARCHAR(255),
     currency_code      VARCHAR(10) NOT NULL DEFAULT 'IDR',
     exchange_rate      NUMERIC(15,4) NOT NULL DEFAULT 1,
     subtotal           NUMERIC(15,2) NOT NULL DEFAULT 0,
@@ -109,8 +121,9 @@ CREATE TABLE sales_invoice_item (
     uom_id                VARCHAR(36) NOT NULL,
     unit_price            NUMERIC(15,2) NOT NULL DEFAULT 0,
     discount_percent      NUMERIC(5,2) NOT NULL DEFAULT 0,
-    tax_code              VARCHAR(20) NOT NULL DEFAULT 'PPN11',
+    tax_code              VARCHAR(20) NOT NULL DEFAULT 'PPN12',
     tax_percent           NUMERIC(5,2) NOT NULL DEFAULT 0,
+    tax_base_amount       NUMERIC(15,2) NOT NULL DEFAULT 0,
     tax_amount            NUMERIC(15,2) NOT NULL DEFAULT 0,
     line_total            NUMERIC(15,2) NOT NULL DEFAULT 0,
     created_at            TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
@@ -146,15 +159,23 @@ CREATE INDEX idx_sales_invoice_item_tax_code ON sales_invoice_item(tax_code);
 --
 -- Penjelasan kolom utama sales_invoice:
 --   invoice_number     : nomor faktur komersial, format INV-YYYYMM-NNNN, unik
---   tax_invoice_number : nomor faktur pajak (e-Faktur) seperti
---                        010.000-26.00000101; diisi saat issued, unik, kosong
---                        selama draft
+--   tax_invoice_number : nomor faktur pajak yang diberikan sistem faktur
+--                        pajak DJP; diisi saat issued persis seperti
+--                        diberikan, unik, kosong selama draft. Nomor di contoh
+--                        hanya ilustrasi
 --   invoice_date       : tanggal faktur; menentukan masa pajak PPN keluaran
 --   due_date           : jatuh tempo = invoice_date + termin customer (atau
 --                        termin sales order)
 --   sales_order_id     : pesanan asal; kosong untuk penjualan langsung tanpa
 --                        sales order
 --   customer_po_number : nomor PO customer yang wajib tercetak di faktur
+--   buyer_name         : nama pembeli seperti tercetak di faktur; keempat
+--                        kolom buyer_* disalin dari customer saat faktur
+--                        dibuat dan dikunci saat issued
+--   buyer_npwp         : NPWP 16 digit pembeli, atau NIK untuk pembeli
+--                        perorangan
+--   buyer_nitku        : NITKU tempat usaha pembeli; kosong bila tidak ada
+--   buyer_address      : alamat pembeli lengkap seperti tercetak
 --   currency_code      : mata uang faktur (kode dari master currency);
 --                        exchange_rate = kurs ke IDR pada invoice_date
 --   subtotal           : jumlah line_total semua item
@@ -171,12 +192,15 @@ CREATE INDEX idx_sales_invoice_item_tax_code ON sales_invoice_item(tax_code);
 --                      yang dikirim lewat delivery_order
 --   unit_price       : harga per satuan uom_id, sebelum diskon dan pajak
 --   discount_percent : diskon baris dalam persen (0 - 100)
---   tax_code         : kode pajak dari master tax (PPN11, PPN12); dasar
+--   tax_code         : kode pajak dari master tax (PPN12, PPN12-LUX); dasar
 --                      laporan PPN per kode
 --   tax_percent      : tarif dari master tax yang dibekukan saat faktur terbit
---                      (11.00)
---   tax_amount       : PPN baris = (line_total - bagian diskon header) x
---                      tax_percent / 100
+--                      (12.00)
+--   tax_base_amount  : DPP baris = (line_total - bagian diskon header) x
+--                      tax_base_numerator / tax_base_denominator kode
+--                      pajaknya (11/12 untuk PPN12), dibulatkan 2 desimal
+--   tax_amount       : PPN baris = tax_base_amount x tax_percent / 100,
+--                      dibulatkan 2 desimal
 --   line_total       : quantity x unit_price x (1 - discount_percent / 100),
 --                      sebelum PPN
 --
@@ -199,7 +223,7 @@ CREATE INDEX idx_sales_invoice_item_tax_code ON sales_invoice_item(tax_code);
 --   product     : SKU-ATK-0001, SKU-ELK-0001, SKU-ELK-0002, SKU-MKN-0001
 --   uom         : PCS, BOX
 --   currency    : IDR (kode di currency_code, tanpa foreign key)
---   tax         : PPN11 (PPN 11%, kode di tax_code, tanpa foreign key)
+--   tax         : PPN12 (DPP 11/12, kode di tax_code, tanpa foreign key)
 --
 -- Tabel referensi contoh data (sales_invoice):
 -- (kolom foreign key ditulis dengan kode master-nya, bukan UUID)
@@ -214,34 +238,51 @@ CREATE INDEX idx_sales_invoice_item_tax_code ON sales_invoice_item(tax_code);
 -- | INV-202605-0005 | 2026-05-20   | 2026-05-27 | CUST-0004 | SO-202605-0003 | 2137500.00 |        37500.00 |  231000.00 |   2331000.00 |        0.00 |          0.00 | cancelled      |
 -- +-----------------+--------------+------------+-----------+----------------+------------+-----------------+------------+--------------+-------------+---------------+----------------+
 --
+-- Tabel referensi contoh data (sales_invoice, identitas pembeli):
+--
+-- +-----------------+--------------------+---------------------------+------------------+------------------------+-----------------------------------------------------+
+-- | invoice_number  | tax_invoice_number | buyer_name                | buyer_npwp       | buyer_nitku            | buyer_address                                       |
+-- +-----------------+--------------------+---------------------------+------------------+------------------------+-----------------------------------------------------+
+-- | INV-202605-0001 |  04002600000000101 | PT Maju Bersama Sejahtera | 0019876543071000 | 0019876543071000000000 | Jl. Gajah Mada No. 112, Gambir, Jakarta Pusat 10130 |
+-- | INV-202605-0002 |  04002600000000102 | CV Sumber Rejeki          | 0028765432609000 | 0028765432609000000000 | Jl. Kembang Jepun No. 56, Surabaya 60162            |
+-- | INV-202605-0003 |  04002600000000103 | Toko Berkah Jaya          | 0037654321423000 | 0037654321423000000000 | Jl. Otto Iskandardinata No. 312, Bandung 40251      |
+-- | INV-202605-0004 |  04002600000000104 | Budi Santoso              | 3273012505870003 | (kosong)               | Jl. Cihampelas No. 140, Bandung 40131               |
+-- | INV-202605-0005 | (kosong)           | Toko Berkah Jaya          | 0037654321423000 | 0037654321423000000000 | Jl. Otto Iskandardinata No. 312, Bandung 40251      |
+-- +-----------------+--------------------+---------------------------+------------------+------------------------+-----------------------------------------------------+
+--
 -- Tabel referensi contoh data (sales_invoice_item):
 --
--- +-----------------+---------+--------------+----------+-----+------------+------------------+------------+------------+
--- | sales_invoice   | line_no | product      | quantity | uom | unit_price | discount_percent | tax_amount | line_total |
--- +-----------------+---------+--------------+----------+-----+------------+------------------+------------+------------+
--- | INV-202605-0001 |       1 | SKU-ATK-0001 |    20.00 | BOX |  250000.00 |             5.00 |  522500.00 | 4750000.00 |
--- | INV-202605-0001 |       2 | SKU-ELK-0001 |    15.00 | PCS |  185000.00 |            10.00 |  274725.00 | 2497500.00 |
--- | INV-202605-0002 |       1 | SKU-MKN-0001 |    48.00 | PCS |   65000.00 |             0.00 |  343200.00 | 3120000.00 |
--- | INV-202605-0003 |       1 | SKU-ELK-0002 |    10.00 | PCS |  225000.00 |             5.00 |  231000.00 | 2137500.00 |
--- | INV-202605-0004 |       1 | SKU-MKN-0001 |     2.00 | PCS |   65000.00 |             0.00 |   14300.00 |  130000.00 |
--- +-----------------+---------+--------------+----------+-----+------------+------------------+------------+------------+
+-- +-----------------+---------+--------------+----------+-----+------------+------------------+-----------------+------------+------------+
+-- | sales_invoice   | line_no | product      | quantity | uom | unit_price | discount_percent | tax_base_amount | tax_amount | line_total |
+-- +-----------------+---------+--------------+----------+-----+------------+------------------+-----------------+------------+------------+
+-- | INV-202605-0001 |       1 | SKU-ATK-0001 |    20.00 | BOX |  250000.00 |             5.00 |      4354166.67 |  522500.00 | 4750000.00 |
+-- | INV-202605-0001 |       2 | SKU-ELK-0001 |    15.00 | PCS |  185000.00 |            10.00 |      2289375.00 |  274725.00 | 2497500.00 |
+-- | INV-202605-0002 |       1 | SKU-MKN-0001 |    48.00 | PCS |   65000.00 |             0.00 |      2860000.00 |  343200.00 | 3120000.00 |
+-- | INV-202605-0003 |       1 | SKU-ELK-0002 |    10.00 | PCS |  225000.00 |             5.00 |      1925000.00 |  231000.00 | 2137500.00 |
+-- | INV-202605-0004 |       1 | SKU-MKN-0001 |     2.00 | PCS |   65000.00 |             0.00 |       119166.67 |   14300.00 |  130000.00 |
+-- | INV-202605-0005 |       1 | SKU-ELK-0002 |    10.00 | PCS |  225000.00 |             5.00 |      1925000.00 |  231000.00 | 2137500.00 |
+-- +-----------------+---------+--------------+----------+-----+------------+------------------+-----------------+------------+------------+
 --
--- Semua baris memakai tax_code PPN11 dengan tax_percent 11.00.
+-- Semua baris memakai tax_code PPN12 (DPP 11/12) dengan tax_percent 12.00.
 --
 -- Alur dokumen: INV-202605-0001 menagih SO-202605-0001 setelah DO-202605-0001
 -- diterima, dan dilunasi lewat RCV-202605-0001. INV-202605-0002 hanya menagih
 -- kopi yang sudah dikirim; pulpen ditagih dengan faktur berikutnya.
 -- INV-202605-0004 adalah penjualan langsung tanpa sales order ke customer
--- perorangan, jatuh tempo hari itu juga. INV-202605-0005 dibuat dobel untuk
--- SO-202605-0003 dan dibatalkan selagi draft, sehingga tidak punya nomor
--- faktur pajak.
+-- perorangan, jatuh tempo hari itu juga; NIK-nya tercetak sebagai identitas
+-- pembeli. INV-202605-0005 dibuat dobel untuk SO-202605-0003 dan dibatalkan
+-- selagi draft, sehingga tidak punya nomor faktur pajak; barisnya tetap
+-- tersimpan bersama header yang cancelled. INV-202605-0002 memuat alamat
+-- CUST-0002 sebelum pindah kantor.
 --
--- Perhitungan INV-202605-0001: PPN 4750000.00 x 11% = 522500.00 dan 2497500.00
--- x 11% = 274725.00; tax_amount = 797225.00; total = 8044725.00. Perhitungan
--- INV-202605-0003: diskon header 37500.00 dibebankan ke satu-satunya baris,
--- DPP = 2100000.00, PPN 11% = 231000.00, total = 2331000.00. Sisa tagihan
--- INV-202605-0002 = 3463200.00 - 1500000.00 - 432900.00 (credit note
--- SRT-202605-0002) = 1530300.00.
+-- Perhitungan INV-202605-0001: DPP 4750000.00 x 11 / 12 = 4354166.67 dan
+-- 2497500.00 x 11 / 12 = 2289375.00; PPN 12% = 522500.00 dan 274725.00;
+-- tax_amount = 797225.00 (sama dengan 11% x 7247500.00); total = 8044725.00.
+-- Perhitungan INV-202605-0003: diskon header 37500.00 dibebankan ke
+-- satu-satunya baris, DPP = (2137500.00 - 37500.00) x 11 / 12 = 1925000.00,
+-- PPN 12% = 231000.00, total = 2331000.00. Sisa tagihan INV-202605-0002 =
+-- 3463200.00 - 1500000.00 - 432900.00 (credit note SRT-202605-0002) =
+-- 1530300.00.
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:
@@ -264,9 +305,10 @@ CREATE INDEX idx_sales_invoice_item_tax_code ON sales_invoice_item(tax_code);
 --    PPN Keluaran sebesar tax_amount.
 -- 5. Indeks due_date dan (customer_id, status) dipakai laporan umur piutang
 --    (aging) dan daftar faktur terbuka per customer.
--- 6. Penomoran INV-YYYYMM-NNNN diambil dari counter per bulan yang dikunci;
---    nomor faktur pajak diambil dari jatah nomor seri (NSFP) yang diberikan
---    DJP.
+-- 6. Penomoran INV-YYYYMM-NNNN diambil dari counter per bulan yang dikunci.
+--    Nomor faktur pajak tidak dibuat aplikasi: faktur pajak dibuat di sistem
+--    DJP (langsung atau lewat integrasi), lalu nomor yang diberikan sistem
+--    itu disalin ke tax_invoice_number.
 -- ============================================================================
 -- END OF EXAMPLE DATA
 -- ============================================================================

@@ -8,6 +8,14 @@
 --              customer, quotation asal, gudang pengirim, mata uang, termin
 --              dan total; item berisi produk, qty, harga, diskon, PPN dan qty
 --              yang sudah dikirim per baris.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel sales_order dan
+--              sales_order_item dan diam-diam menghapus foreign key (dan view)
+--              tabel lain yang merujuk ke keduanya: di katalog ini 3 foreign
+--              key, di tabel delivery_order, delivery_order_item,
+--              sales_invoice. Skrip ini tidak membuatnya kembali. Di database
+--              berisi data, jangan jalankan ulang skrip ini; ubah tabel dengan
+--              ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

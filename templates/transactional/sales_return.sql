@@ -9,6 +9,13 @@
 --              (credit note, refund atau barang pengganti) dan nilai retur;
 --              item berisi produk, qty, harga neto dan kondisi barang yang
 --              kembali.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel sales_return dan
+--              sales_return_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini tidak
+--              ada, tetapi tabel Anda sendiri bisa saja. Di database berisi
+--              data, jangan jalankan ulang skrip ini; ubah tabel dengan ALTER
+--              TABLE.
 -- Schema: public
 -- ============================================================================
 --
@@ -94,6 +101,7 @@ CREATE TABLE sales_return_item (
     product_id           VARCHAR(36) NOT NULL,
     quantity             NUMERIC(15,2) NOT NULL,
     uom_id               VARCHAR(36) NOT NULL,
+    conversion_factor    NUMERIC(15,4) NOT NULL DEFAULT 1,
     unit_price           NUMERIC(15,2) NOT NULL DEFAULT 0,
     line_total           NUMERIC(15,2) NOT NULL DEFAULT 0,
     item_condition       VARCHAR(20) NOT NULL DEFAULT 'good',
@@ -106,6 +114,7 @@ CREATE TABLE sales_return_item (
     CONSTRAINT uq_sales_return_item_line UNIQUE (sales_return_id, line_no),
     CONSTRAINT chk_sales_return_item_line_no CHECK (line_no > 0),
     CONSTRAINT chk_sales_return_item_quantity CHECK (quantity > 0),
+    CONSTRAINT chk_sales_return_item_conversion_factor CHECK (conversion_factor > 0),
     CONSTRAINT chk_sales_return_item_item_condition CHECK (item_condition IN ('good', 'damaged')),
 
     CONSTRAINT fk_sales_return_item_header FOREIGN KEY (sales_return_id)
@@ -140,17 +149,22 @@ CREATE INDEX idx_sales_return_item_uom ON sales_return_item(uom_id);
 --                       kembali) atau replacement (barang pengganti, tanpa
 --                       uang)
 --   subtotal          : jumlah line_total semua item
---   tax_amount        : PPN atas subtotal dengan tarif faktur asal (11%)
+--   tax_amount        : PPN atas subtotal dengan kode pajak faktur asal
+--                       (PPN12: 12% x DPP 11/12, sama dengan 11% subtotal)
 --   total_amount      : subtotal + tax_amount; nilai credit note atau refund
 --
 -- Penjelasan kolom utama sales_return_item:
---   quantity, uom_id : jumlah dan satuan yang dikembalikan, dalam satuan
---                      faktur
---   unit_price       : harga neto per satuan di faktur asal: sesudah diskon
---                      baris dan bagian diskon header, sebelum PPN
---   line_total       : quantity x unit_price
---   item_condition   : good (layak jual, masuk stok lagi) atau damaged (masuk
---                      area karantina, tidak menambah stok jual)
+--   quantity, uom_id  : jumlah dan satuan yang dikembalikan, dalam satuan
+--                       faktur
+--   conversion_factor : isi satu uom_id dalam satuan dasar produk (BOX pulpen =
+--                       12), disalin dari konversi produk saat baris dibuat;
+--                       stok bertambah quantity x conversion_factor untuk baris
+--                       good
+--   unit_price        : harga neto per satuan di faktur asal: sesudah diskon
+--                       baris dan bagian diskon header, sebelum PPN
+--   line_total        : quantity x unit_price
+--   item_condition    : good (layak jual, masuk stok lagi) atau damaged (masuk
+--                       area karantina, tidak menambah stok jual)
 --
 -- Status workflow (header):
 --   draft     → dicatat dari keluhan customer; item dan qty masih boleh diubah
@@ -194,10 +208,14 @@ CREATE INDEX idx_sales_return_item_uom ON sales_return_item(uom_id);
 -- | SRT-202605-0004 |       1 | SKU-ATK-0001 |     1.00 | BOX |  237500.00 |  237500.00 | damaged        |
 -- +-----------------+---------+--------------+----------+-----+------------+------------+----------------+
 --
+-- Semua baris memakai conversion_factor 1.0000: satuan retur sama dengan
+-- satuan dasar produknya (BOX untuk kertas, PCS untuk yang lain).
+--
 -- Harga neto: SKU-ELK-0001 di INV-202605-0001 = 185000.00 - 10% = 166500.00;
 -- SKU-ATK-0001 = 250000.00 - 5% = 237500.00. SKU-ELK-0002 di INV-202605-0003
--- = DPP 2100000.00 / 10 PCS = 210000.00, karena diskon header ikut dibagi ke
--- baris. PPN SRT-202605-0001 = 333000.00 x 11% = 36630.00.
+-- = 2100000.00 / 10 PCS = 210000.00, karena diskon header ikut dibagi ke
+-- baris. DPP SRT-202605-0001 = 333000.00 x 11 / 12 = 305250.00 dan PPN 12% =
+-- 36630.00.
 --
 -- Alur dokumen: SRT-202605-0001 diselesaikan dengan barang pengganti yang
 -- dikirim lewat surat jalan baru atas SO-202605-0001; SRT-202605-0002 menjadi

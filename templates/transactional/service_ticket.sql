@@ -7,6 +7,12 @@
 -- Description: Tiket helpdesk atau layanan purna jual: jenis, prioritas,
 --              target respons dan penyelesaian (SLA), waktu respons pertama
 --              dan penyelesaian nyata, serta petugas yang menangani.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel service_ticket dan diam-diam
+--              menghapus foreign key (dan view) tabel lain yang merujuk ke
+--              service_ticket: di katalog ini tidak ada, tetapi tabel Anda
+--              sendiri bisa saja. Di database berisi data, jangan jalankan
+--              ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

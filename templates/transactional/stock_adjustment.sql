@@ -9,6 +9,13 @@
 --              gudang, jenis penyesuaian, akun selisih, nilai total dan
 --              persetujuan; item berisi qty sistem, qty fisik, selisih qty dan
 --              nilai selisih per produk.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel stock_adjustment dan
+--              stock_adjustment_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini tidak
+--              ada, tetapi tabel Anda sendiri bisa saja. Di database berisi
+--              data, jangan jalankan ulang skrip ini; ubah tabel dengan ALTER
+--              TABLE.
 -- Schema: public
 -- ============================================================================
 --
@@ -91,6 +98,7 @@ CREATE TABLE stock_adjustment_item (
     physical_quantity        NUMERIC(15,2) NOT NULL,
     difference_quantity      NUMERIC(15,2) NOT NULL DEFAULT 0,
     uom_id                   VARCHAR(36) NOT NULL,
+    conversion_factor        NUMERIC(15,4) NOT NULL DEFAULT 1,
     unit_cost                NUMERIC(15,2) NOT NULL DEFAULT 0,
     difference_value         NUMERIC(15,2) NOT NULL DEFAULT 0,
     created_at               TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
@@ -101,6 +109,7 @@ CREATE TABLE stock_adjustment_item (
     CONSTRAINT uq_stock_adjustment_item_line UNIQUE (stock_adjustment_id, line_no),
     CONSTRAINT chk_stock_adjustment_item_line_no CHECK (line_no > 0),
     CONSTRAINT chk_stock_adjustment_item_physical_quantity CHECK (physical_quantity >= 0),
+    CONSTRAINT chk_stock_adjustment_item_conversion_factor CHECK (conversion_factor > 0),
     CONSTRAINT chk_stock_adjustment_item_unit_cost CHECK (unit_cost >= 0),
 
     CONSTRAINT fk_stock_adjustment_item_header FOREIGN KEY (stock_adjustment_id)
@@ -144,7 +153,12 @@ CREATE INDEX idx_stock_adjustment_item_uom ON stock_adjustment_item(uom_id);
 --                         (dibekukan)
 --   physical_quantity   : hasil hitung fisik di rak
 --   difference_quantity : physical_quantity - system_quantity; boleh negatif
---   uom_id              : satuan hitung; sebaiknya satuan dasar produk
+--   uom_id              : satuan hitung; ketiga qty di atas memakai satuan ini,
+--                         sebaiknya satuan dasar produk seperti kartu stok
+--   conversion_factor   : isi satu uom_id dalam satuan dasar produk, disalin
+--                         dari konversi produk saat baris dibuat (1 bila
+--                         dihitung dalam satuan dasar); stok disesuaikan
+--                         sebesar difference_quantity x conversion_factor
 --   unit_cost           : harga pokok rata-rata per satuan saat penyesuaian
 --   difference_value    : difference_quantity x unit_cost; boleh negatif
 --
@@ -182,7 +196,7 @@ CREATE INDEX idx_stock_adjustment_item_uom ON stock_adjustment_item(uom_id);
 -- +------------------+---------+--------------+-----------------+-------------------+---------------------+-----+-----------+------------------+
 -- | stock_adjustment | line_no | product      | system_quantity | physical_quantity | difference_quantity | uom | unit_cost | difference_value |
 -- +------------------+---------+--------------+-----------------+-------------------+---------------------+-----+-----------+------------------+
--- | SADJ-202605-0001 |       1 | SKU-ATK-0002 |           40.00 |             42.00 |                2.00 | BOX |  90000.00 |        180000.00 |
+-- | SADJ-202605-0001 |       1 | SKU-ATK-0002 |          480.00 |            504.00 |               24.00 | PCS |   7500.00 |        180000.00 |
 -- | SADJ-202605-0002 |       1 | SKU-MKN-0001 |           40.00 |             38.00 |               -2.00 | PCS |  48000.00 |        -96000.00 |
 -- | SADJ-202605-0003 |       1 | SKU-MKN-0001 |           12.00 |              6.00 |               -6.00 | PCS |  48000.00 |       -288000.00 |
 -- | SADJ-202605-0004 |       1 | SKU-ATK-0001 |           75.00 |             74.00 |               -1.00 | BOX | 215000.00 |       -215000.00 |
@@ -190,15 +204,18 @@ CREATE INDEX idx_stock_adjustment_item_uom ON stock_adjustment_item(uom_id);
 -- | SADJ-202605-0004 |       3 | SKU-ELK-0002 |            8.00 |              8.00 |                0.00 | PCS | 170000.00 |             0.00 |
 -- +------------------+---------+--------------+-----------------+-------------------+---------------------+-----+-----------+------------------+
 --
+-- Semua baris dihitung dalam satuan dasar produknya, jadi conversion_factor
+-- 1.0000 di setiap baris.
+--
 -- Perhitungan SADJ-202605-0004: -215000.00 + 140000.00 + 0.00 = -75000.00;
 -- saat posted dijurnal debit 6-1600 Selisih Persediaan 75000.00, kredit 1-1400
 -- Persediaan Barang 75000.00. Baris dengan selisih 0 tetap disimpan sebagai
 -- bukti bahwa produk itu sudah dihitung.
 --
 -- SADJ-202605-0001 mengoreksi saldo awal SIN-202605-0001: pulpen di Surabaya
--- ternyata 42 BOX, bukan 40. SADJ-202605-0003 dibatalkan karena kopi yang
--- dikira kedaluwarsa ternyata masih berlaku sampai 2027-04-12 (batch
--- KPA-260412).
+-- ternyata 504 PCS (42 BOX), bukan 480 PCS (40 BOX); 24.00 x 7500.00 =
+-- 180000.00. SADJ-202605-0003 dibatalkan karena kopi yang dikira kedaluwarsa
+-- ternyata masih berlaku sampai 2027-04-12 (batch KPA-260412).
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:
@@ -209,9 +226,10 @@ CREATE INDEX idx_stock_adjustment_item_uom ON stock_adjustment_item(uom_id);
 -- 2. system_quantity dibekukan saat hitung fisik dimulai. Selama stock opname,
 --    mutasi lain di gudang itu sebaiknya ditahan, atau mutasi yang terjadi di
 --    tengah hitung diperhitungkan ulang sebelum approved.
--- 3. Saat posted, stok setiap produk disesuaikan sebesar difference_quantity
---    dan jurnal dibuat: selisih kurang didebit ke account_code dan dikredit ke
---    1-1400 Persediaan Barang; selisih lebih sebaliknya.
+-- 3. Saat posted, stok setiap produk disesuaikan sebesar difference_quantity x
+--    conversion_factor (satuan dasar) dan jurnal dibuat: selisih kurang didebit
+--    ke account_code dan dikredit ke 1-1400 Persediaan Barang; selisih lebih
+--    sebaliknya.
 -- 4. Hapus stock_adjustment hanya selama draft; item ikut terhapus karena
 --    fk_stock_adjustment_item_header memakai ON DELETE CASCADE. Dokumen posted
 --    tidak dibatalkan: koreksinya dibuat dengan penyesuaian baru.

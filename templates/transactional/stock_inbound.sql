@@ -9,6 +9,13 @@
 --              pengembalian internal; header berisi gudang, jenis masuk,
 --              referensi dan asal barang; item berisi produk, qty, harga
 --              pokok, batch dan tanggal kedaluwarsa.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel stock_inbound dan
+--              stock_inbound_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini tidak
+--              ada, tetapi tabel Anda sendiri bisa saja. Di database berisi
+--              data, jangan jalankan ulang skrip ini; ubah tabel dengan ALTER
+--              TABLE.
 -- Schema: public
 -- ============================================================================
 --
@@ -88,6 +95,7 @@ CREATE TABLE stock_inbound_item (
     product_id            VARCHAR(36) NOT NULL,
     quantity              NUMERIC(15,2) NOT NULL,
     uom_id                VARCHAR(36) NOT NULL,
+    conversion_factor     NUMERIC(15,4) NOT NULL DEFAULT 1,
     unit_cost             NUMERIC(15,2) NOT NULL DEFAULT 0,
     batch_number          VARCHAR(50),
     expiry_date           DATE,
@@ -99,6 +107,7 @@ CREATE TABLE stock_inbound_item (
     CONSTRAINT uq_stock_inbound_item_line UNIQUE (stock_inbound_id, line_no),
     CONSTRAINT chk_stock_inbound_item_line_no CHECK (line_no > 0),
     CONSTRAINT chk_stock_inbound_item_quantity CHECK (quantity > 0),
+    CONSTRAINT chk_stock_inbound_item_conversion_factor CHECK (conversion_factor > 0),
     CONSTRAINT chk_stock_inbound_item_unit_cost CHECK (unit_cost >= 0),
 
     CONSTRAINT fk_stock_inbound_item_header FOREIGN KEY (stock_inbound_id)
@@ -137,13 +146,15 @@ CREATE INDEX idx_stock_inbound_item_expiry ON stock_inbound_item(expiry_date);
 --   posted_at        : waktu dokumen diposting ke kartu stok (WIB)
 --
 -- Penjelasan kolom utama stock_inbound_item:
---   quantity, uom_id : jumlah dan satuan yang masuk; dikonversi ke satuan
---                      dasar produk saat posting
---   unit_cost        : harga pokok per satuan untuk penilaian persediaan; 0
---                      untuk sampel gratis dan barang titipan
---   batch_number     : nomor batch atau lot; wajib untuk produk yang dilacak
---                      batch
---   expiry_date      : tanggal kedaluwarsa batch; dasar pengambilan FEFO
+--   quantity, uom_id  : jumlah dan satuan yang masuk
+--   conversion_factor : isi satu uom_id dalam satuan dasar produk (BOX pulpen =
+--                       12), disalin dari konversi produk saat baris dibuat;
+--                       stok bertambah quantity x conversion_factor
+--   unit_cost         : harga pokok per satuan untuk penilaian persediaan; 0
+--                       untuk sampel gratis dan barang titipan
+--   batch_number      : nomor batch atau lot; wajib untuk produk yang dilacak
+--                       batch
+--   expiry_date       : tanggal kedaluwarsa batch; dasar pengambilan FEFO
 --
 -- Status workflow (header):
 --   draft     → dicatat petugas gudang; item boleh diubah dan dokumen boleh
@@ -174,22 +185,23 @@ CREATE INDEX idx_stock_inbound_item_expiry ON stock_inbound_item(expiry_date);
 --
 -- Tabel referensi contoh data (stock_inbound_item):
 --
--- +-----------------+---------+--------------+----------+-----+------------+----------------+-------------+
--- | stock_inbound   | line_no | product      | quantity | uom | unit_cost  | batch_number   | expiry_date |
--- +-----------------+---------+--------------+----------+-----+------------+----------------+-------------+
--- | SIN-202605-0001 |       1 | SKU-ATK-0002 |    40.00 | BOX |   90000.00 | (kosong)       | (kosong)    |
--- | SIN-202605-0001 |       2 | SKU-MKN-0001 |    60.00 | PCS |   48000.00 | KPA-260412     | 2027-04-12  |
--- | SIN-202605-0001 |       3 | SKU-ELK-0002 |    15.00 | PCS |  170000.00 | (kosong)       | (kosong)    |
--- | SIN-202605-0002 |       1 | SKU-FRN-0001 |     9.00 | PCS | 1250000.00 | LOT-FRN-260515 | (kosong)    |
--- | SIN-202605-0003 |       1 | SKU-FRN-0001 |     9.00 | PCS | 1250000.00 | LOT-FRN-260515 | (kosong)    |
--- | SIN-202605-0004 |       1 | SKU-ELK-0002 |     2.00 | PCS |       0.00 | (kosong)       | (kosong)    |
--- | SIN-202605-0005 |       1 | SKU-ELK-0001 |     1.00 | PCS |  140000.00 | (kosong)       | (kosong)    |
--- +-----------------+---------+--------------+----------+-----+------------+----------------+-------------+
+-- +-----------------+---------+--------------+----------+-----+-------------------+------------+----------------+-------------+
+-- | stock_inbound   | line_no | product      | quantity | uom | conversion_factor | unit_cost  | batch_number   | expiry_date |
+-- +-----------------+---------+--------------+----------+-----+-------------------+------------+----------------+-------------+
+-- | SIN-202605-0001 |       1 | SKU-ATK-0002 |    40.00 | BOX |           12.0000 |   90000.00 | (kosong)       | (kosong)    |
+-- | SIN-202605-0001 |       2 | SKU-MKN-0001 |    60.00 | PCS |            1.0000 |   48000.00 | KPA-260412     | 2027-04-12  |
+-- | SIN-202605-0001 |       3 | SKU-ELK-0002 |    15.00 | PCS |            1.0000 |  170000.00 | (kosong)       | (kosong)    |
+-- | SIN-202605-0002 |       1 | SKU-FRN-0001 |     9.00 | PCS |            1.0000 | 1250000.00 | LOT-FRN-260515 | (kosong)    |
+-- | SIN-202605-0003 |       1 | SKU-FRN-0001 |     9.00 | PCS |            1.0000 | 1250000.00 | LOT-FRN-260515 | (kosong)    |
+-- | SIN-202605-0004 |       1 | SKU-ELK-0002 |     2.00 | PCS |            1.0000 |       0.00 | (kosong)       | (kosong)    |
+-- | SIN-202605-0005 |       1 | SKU-ELK-0001 |     1.00 | PCS |            1.0000 |  140000.00 | (kosong)       | (kosong)    |
+-- +-----------------+---------+--------------+----------+-----+-------------------+------------+----------------+-------------+
 --
 -- Nilai saldo awal SIN-202605-0001 = 40 x 90000.00 + 60 x 48000.00 + 15 x
 -- 170000.00 = 3600000.00 + 2880000.00 + 2550000.00 = 9030000.00, dijurnal
 -- debit 1-1400 Persediaan Barang dan kredit 3-1000 Modal Disetor (atau akun
--- saldo awal yang dipakai perusahaan).
+-- saldo awal yang dipakai perusahaan). Stok pulpen tercatat 40.00 x 12.0000 =
+-- 480 PCS dengan harga pokok 90000.00 / 12 = 7500.00 per PCS.
 --
 -- SIN-202605-0002 memasukkan 9 meja hasil MO-202605-0001 yang lolos QC; meja
 -- dinilai dengan harga pokok standar (cost_price master product 1250000.00),

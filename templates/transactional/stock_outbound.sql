@@ -8,6 +8,13 @@
 --              pemakaian internal, sampel ke calon customer, pemusnahan, titip
 --              jual dan donasi; header berisi gudang, jenis keluar, referensi
 --              dan penerima; item berisi produk, qty, harga pokok dan batch.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel stock_outbound dan
+--              stock_outbound_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini tidak
+--              ada, tetapi tabel Anda sendiri bisa saja. Di database berisi
+--              data, jangan jalankan ulang skrip ini; ubah tabel dengan ALTER
+--              TABLE.
 -- Schema: public
 -- ============================================================================
 --
@@ -87,6 +94,7 @@ CREATE TABLE stock_outbound_item (
     product_id             VARCHAR(36) NOT NULL,
     quantity               NUMERIC(15,2) NOT NULL,
     uom_id                 VARCHAR(36) NOT NULL,
+    conversion_factor      NUMERIC(15,4) NOT NULL DEFAULT 1,
     unit_cost              NUMERIC(15,2) NOT NULL DEFAULT 0,
     batch_number           VARCHAR(50),
     created_at             TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
@@ -97,6 +105,7 @@ CREATE TABLE stock_outbound_item (
     CONSTRAINT uq_stock_outbound_item_line UNIQUE (stock_outbound_id, line_no),
     CONSTRAINT chk_stock_outbound_item_line_no CHECK (line_no > 0),
     CONSTRAINT chk_stock_outbound_item_quantity CHECK (quantity > 0),
+    CONSTRAINT chk_stock_outbound_item_conversion_factor CHECK (conversion_factor > 0),
 
     CONSTRAINT fk_stock_outbound_item_header FOREIGN KEY (stock_outbound_id)
         REFERENCES stock_outbound(stock_outbound_id) ON DELETE CASCADE,
@@ -132,10 +141,13 @@ CREATE INDEX idx_stock_outbound_item_batch ON stock_outbound_item(batch_number);
 --   posted_at        : waktu dokumen diposting ke kartu stok (WIB)
 --
 -- Penjelasan kolom utama stock_outbound_item:
---   quantity, uom_id : jumlah dan satuan yang keluar
---   unit_cost        : harga pokok rata-rata saat posting, diisi sistem; dasar
---                      jurnal beban
---   batch_number     : batch yang diambil (FEFO untuk barang berkedaluwarsa)
+--   quantity, uom_id  : jumlah dan satuan yang keluar
+--   conversion_factor : isi satu uom_id dalam satuan dasar produk (BOX pulpen =
+--                       12), disalin dari konversi produk saat baris dibuat;
+--                       stok berkurang quantity x conversion_factor
+--   unit_cost         : harga pokok rata-rata saat posting, diisi sistem; dasar
+--                       jurnal beban
+--   batch_number      : batch yang diambil (FEFO untuk barang berkedaluwarsa)
 --
 -- Status workflow (header):
 --   draft     → permintaan barang dicatat; menunggu persetujuan atasan atau
@@ -167,19 +179,21 @@ CREATE INDEX idx_stock_outbound_item_batch ON stock_outbound_item(batch_number);
 --
 -- Tabel referensi contoh data (stock_outbound_item):
 --
--- +------------------+---------+--------------+----------+-----+------------+----------------+
--- | stock_outbound   | line_no | product      | quantity | uom | unit_cost  | batch_number   |
--- +------------------+---------+--------------+----------+-----+------------+----------------+
--- | SOUT-202605-0001 |       1 | SKU-ATK-0001 |     2.00 | BOX |  215000.00 | (kosong)       |
--- | SOUT-202605-0001 |       2 | SKU-ATK-0002 |     1.00 | BOX |   90000.00 | (kosong)       |
--- | SOUT-202605-0002 |       1 | SKU-MKN-0001 |     3.00 | PCS |   48000.00 | KPA-260412     |
--- | SOUT-202605-0003 |       1 | SKU-MKN-0001 |     6.00 | PCS |   48000.00 | KPA-260412     |
--- | SOUT-202605-0004 |       1 | SKU-ELK-0002 |     1.00 | PCS |  170000.00 | (kosong)       |
--- | SOUT-202605-0005 |       1 | SKU-FRN-0001 |     1.00 | PCS | 1250000.00 | LOT-FRN-260515 |
--- +------------------+---------+--------------+----------+-----+------------+----------------+
+-- +------------------+---------+--------------+----------+-----+-------------------+------------+----------------+
+-- | stock_outbound   | line_no | product      | quantity | uom | conversion_factor | unit_cost  | batch_number   |
+-- +------------------+---------+--------------+----------+-----+-------------------+------------+----------------+
+-- | SOUT-202605-0001 |       1 | SKU-ATK-0001 |     2.00 | BOX |            1.0000 |  215000.00 | (kosong)       |
+-- | SOUT-202605-0001 |       2 | SKU-ATK-0002 |     1.00 | BOX |           12.0000 |   90000.00 | (kosong)       |
+-- | SOUT-202605-0002 |       1 | SKU-MKN-0001 |     3.00 | PCS |            1.0000 |   48000.00 | KPA-260412     |
+-- | SOUT-202605-0003 |       1 | SKU-MKN-0001 |     6.00 | PCS |            1.0000 |   48000.00 | KPA-260412     |
+-- | SOUT-202605-0004 |       1 | SKU-ELK-0002 |     1.00 | PCS |            1.0000 |  170000.00 | (kosong)       |
+-- | SOUT-202605-0005 |       1 | SKU-FRN-0001 |     1.00 | PCS |            1.0000 | 1250000.00 | LOT-FRN-260515 |
+-- +------------------+---------+--------------+----------+-----+-------------------+------------+----------------+
 --
 -- Jurnal SOUT-202605-0001: debit 6-1300 Beban Alat Tulis Kantor 520000.00
 -- (2 x 215000.00 + 1 x 90000.00), kredit 1-1400 Persediaan Barang 520000.00.
+-- Baris pulpen mengurangi stok 1.00 x 12.0000 = 12 PCS; unit_cost 90000.00
+-- per BOX = 12 x 7500.00 per PCS.
 --
 -- SOUT-202605-0003 memusnahkan 6 PCS kopi yang bocor dari retur
 -- SRT-202605-0002 (disimpan di area karantina) setelah berita acara

@@ -8,6 +8,13 @@
 --              kirim dan terima: header berisi gudang asal dan tujuan,
 --              kendaraan, waktu kirim, waktu terima dan penerima; item berisi
 --              produk, qty dikirim, qty diterima dan batch.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel stock_transfer dan
+--              stock_transfer_item dan diam-diam menghapus foreign key (dan
+--              view) tabel lain yang merujuk ke keduanya: di katalog ini tidak
+--              ada, tetapi tabel Anda sendiri bisa saja. Di database berisi
+--              data, jangan jalankan ulang skrip ini; ubah tabel dengan ALTER
+--              TABLE.
 -- Schema: public
 -- ============================================================================
 --
@@ -90,6 +97,7 @@ CREATE TABLE stock_transfer_item (
     quantity               NUMERIC(15,2) NOT NULL,
     received_quantity      NUMERIC(15,2) NOT NULL DEFAULT 0,
     uom_id                 VARCHAR(36) NOT NULL,
+    conversion_factor      NUMERIC(15,4) NOT NULL DEFAULT 1,
     batch_number           VARCHAR(50),
     notes                  VARCHAR(255),
     created_at             TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP,
@@ -101,6 +109,7 @@ CREATE TABLE stock_transfer_item (
     CONSTRAINT chk_stock_transfer_item_line_no CHECK (line_no > 0),
     CONSTRAINT chk_stock_transfer_item_quantity CHECK (quantity > 0),
     CONSTRAINT chk_stock_transfer_item_received_quantity CHECK (received_quantity >= 0),
+    CONSTRAINT chk_stock_transfer_item_conversion_factor CHECK (conversion_factor > 0),
 
     CONSTRAINT fk_stock_transfer_item_header FOREIGN KEY (stock_transfer_id)
         REFERENCES stock_transfer(stock_transfer_id) ON DELETE CASCADE,
@@ -138,6 +147,10 @@ CREATE INDEX idx_stock_transfer_item_batch ON stock_transfer_item(batch_number);
 --   received_quantity : qty yang tiba dan dihitung di gudang tujuan; 0 sampai
 --                       received
 --   uom_id            : satuan kirim dan terima (satu satuan untuk kedua qty)
+--   conversion_factor : isi satu uom_id dalam satuan dasar produk (BOX pulpen =
+--                       12), disalin dari konversi produk saat baris dibuat;
+--                       stok asal berkurang quantity x conversion_factor, stok
+--                       tujuan bertambah received_quantity x conversion_factor
 --   batch_number      : batch yang dipindahkan; batch yang sama dipakai di
 --                       gudang tujuan
 --   notes             : keterangan selisih, misalnya barang hilang atau rusak
@@ -174,23 +187,23 @@ CREATE INDEX idx_stock_transfer_item_batch ON stock_transfer_item(batch_number);
 --
 -- Tabel referensi contoh data (stock_transfer_item):
 --
--- +-----------------+---------+--------------+----------+-------------------+-----+
--- | stock_transfer  | line_no | product      | quantity | received_quantity | uom |
--- +-----------------+---------+--------------+----------+-------------------+-----+
--- | STF-202605-0001 |       1 | SKU-ATK-0001 |    30.00 |             30.00 | BOX |
--- | STF-202605-0001 |       2 | SKU-ELK-0001 |    10.00 |              9.00 | PCS |
--- | STF-202605-0002 |       1 | SKU-FRN-0001 |     2.00 |              2.00 | PCS |
--- | STF-202605-0003 |       1 | SKU-ATK-0002 |    10.00 |              0.00 | BOX |
--- | STF-202605-0004 |       1 | SKU-ELK-0001 |     5.00 |              0.00 | PCS |
--- | STF-202605-0005 |       1 | SKU-MKN-0001 |    24.00 |              0.00 | PCS |
--- +-----------------+---------+--------------+----------+-------------------+-----+
+-- +-----------------+---------+--------------+----------+-------------------+-----+-------------------+
+-- | stock_transfer  | line_no | product      | quantity | received_quantity | uom | conversion_factor |
+-- +-----------------+---------+--------------+----------+-------------------+-----+-------------------+
+-- | STF-202605-0001 |       1 | SKU-ATK-0001 |    30.00 |             30.00 | BOX |            1.0000 |
+-- | STF-202605-0001 |       2 | SKU-ELK-0001 |    10.00 |              9.00 | PCS |            1.0000 |
+-- | STF-202605-0002 |       1 | SKU-FRN-0001 |     2.00 |              2.00 | PCS |            1.0000 |
+-- | STF-202605-0003 |       1 | SKU-ATK-0002 |    10.00 |              0.00 | BOX |           12.0000 |
+-- | STF-202605-0004 |       1 | SKU-ELK-0001 |     5.00 |              0.00 | PCS |            1.0000 |
+-- | STF-202605-0005 |       1 | SKU-MKN-0001 |    24.00 |              0.00 | PCS |            1.0000 |
+-- +-----------------+---------+--------------+----------+-------------------+-----+-------------------+
 --
 -- Selisih STF-202605-0001 baris 2: dikirim 10.00, diterima 9.00; 1 PCS x
 -- 140000.00 dibebankan ke 6-1600 Selisih Persediaan saat received dan dicatat
 -- di notes. Mouse yang tiba di Surabaya dipakai untuk SO-202605-0006, karena
 -- itu STF-202605-0004 (mengembalikan 5 mouse ke Jakarta) dibatalkan.
--- STF-202605-0003 masih di jalan: stok 10 BOX ada di lokasi transit, tidak di
--- kedua gudang.
+-- STF-202605-0003 masih di jalan: stok 10.00 x 12.0000 = 120 PCS pulpen ada di
+-- lokasi transit, tidak di kedua gudang.
 --
 -- ----------------------------------------------------------------------------
 -- Catatan penting:

@@ -8,6 +8,13 @@
 --              prioritas, jadwal, estimasi dan realisasi jam kerja; checklist
 --              berisi langkah-langkah kecil yang dicentang sampai tugas
 --              selesai.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel task dan task_checklist dan
+--              diam-diam menghapus foreign key (dan view) tabel lain yang
+--              merujuk ke keduanya: di katalog ini 1 foreign key, di tabel
+--              timesheet_item. Skrip ini tidak membuatnya kembali. Di database
+--              berisi data, jangan jalankan ulang skrip ini; ubah tabel dengan
+--              ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

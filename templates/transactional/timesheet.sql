@@ -7,6 +7,12 @@
 -- Description: Timesheet mingguan karyawan: header berisi karyawan, minggu,
 --              total jam, jam billable dan persetujuan; item berisi jam kerja
 --              per hari per proyek dan task, billable atau tidak.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel timesheet dan timesheet_item
+--              dan diam-diam menghapus foreign key (dan view) tabel lain yang
+--              merujuk ke keduanya: di katalog ini tidak ada, tetapi tabel
+--              Anda sendiri bisa saja. Di database berisi data, jangan
+--              jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

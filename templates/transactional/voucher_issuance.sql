@@ -7,6 +7,13 @@
 -- Description: Penerbitan kode voucher dari kampanye promo, untuk customer
 --              tertentu atau sebagai kode publik, dengan masa berlaku, kanal
 --              pengiriman, kuota pemakaian dan jumlah yang sudah terpakai.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel voucher_issuance dan
+--              diam-diam menghapus foreign key (dan view) tabel lain yang
+--              merujuk ke voucher_issuance: di katalog ini 1 foreign key, di
+--              tabel voucher_redemption. Skrip ini tidak membuatnya kembali.
+--              Di database berisi data, jangan jalankan ulang skrip ini; ubah
+--              tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

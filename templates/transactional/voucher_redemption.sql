@@ -7,6 +7,12 @@
 -- Description: Pemakaian voucher pada transaksi penjualan (POS atau sales
 --              order): nilai belanja, diskon yang diberikan, dan pembalikan
 --              (reverse) bila transaksinya dibatalkan atau di-refund.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel voucher_redemption dan
+--              diam-diam menghapus foreign key (dan view) tabel lain yang
+--              merujuk ke voucher_redemption: di katalog ini tidak ada, tetapi
+--              tabel Anda sendiri bisa saja. Di database berisi data, jangan
+--              jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

@@ -8,6 +8,12 @@
 --              perintah produksi, penanggung jawab, jadwal, prioritas dan qty;
 --              item berisi urutan langkah kerja (operasi) per stasiun kerja
 --              dengan waktu rencana dan aktual.
+--              PERINGATAN: karena DROP TABLE ... CASCADE di bawah, menjalankan
+--              ulang skrip ini mengosongkan tabel work_order dan
+--              work_order_step dan diam-diam menghapus foreign key (dan view)
+--              tabel lain yang merujuk ke keduanya: di katalog ini tidak ada,
+--              tetapi tabel Anda sendiri bisa saja. Di database berisi data,
+--              jangan jalankan ulang skrip ini; ubah tabel dengan ALTER TABLE.
 -- Schema: public
 -- ============================================================================
 --

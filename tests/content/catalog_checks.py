@@ -32,14 +32,19 @@ PREREQUISITES = "-- Prasyarat data master (HARUS di-seed lebih dulu):"
 IMPORTANT_NOTES = "-- Catatan penting:"
 
 
-def load_plan(root):
-    """The catalog plan under templates/tools: foreign keys, composite keys,
-    document numbers and statuses of every table."""
-    path = os.path.join(root, "tools", "catalog_plan.py")
-    spec = importlib.util.spec_from_file_location("catalog_plan", path)
+def load_tool(root, name):
+    """A module of the catalog's tools under templates/tools."""
+    path = os.path.join(root, "tools", name + ".py")
+    spec = importlib.util.spec_from_file_location(name, path)
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
     return module
+
+
+def load_plan(root):
+    """The catalog plan under templates/tools: foreign keys, composite keys,
+    document numbers and statuses of every table."""
+    return load_tool(root, "catalog_plan")
 
 
 class Catalog:
@@ -377,6 +382,26 @@ def check_sql_text(cat, t):
         problems.append(f"{rel}: the sample-data section is missing")
     else:
         problems += check_sample_section(rel, doc, plan_t)
+    return problems
+
+
+def check_drop_warnings(cat, templates):
+    """Each header closes with the re-run warning that write_drop_warnings.py
+    writes: it names the foreign keys of the other texts that a re-run drops,
+    so it is only judged when every text is written."""
+    if cat.missing():
+        return []
+    tool = load_tool(cat.root, "write_drop_warnings")
+    texts = {t["name"]: cat.sql(t).text for t in cat.templates}
+    incoming = tool.incoming_keys(cat.templates, texts)
+    problems = []
+    for t in templates:
+        text = texts[t["name"]]
+        if tool.with_warning(text, t["tables"], incoming[t["name"]]) != text:
+            want = tool.warning_lines(t["tables"], incoming[t["name"]])
+            problems.append(f"{t['file']}: the header description must close with the re-run "
+                            "warning (python3 templates/tools/write_drop_warnings.py rewrites it):\n"
+                            + "\n".join(want))
     return problems
 
 

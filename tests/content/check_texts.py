@@ -4,7 +4,8 @@
     check_texts.py                      every check on the whole catalog
     check_texts.py quotation country    per-text checks of these templates only
     check_texts.py --only postgres      one check (manifest, texts, node,
-                                        postgres, figures, complete)
+                                        postgres, samples, figures, guide,
+                                        complete)
 
 The complete check holds the catalog as a whole: every text the manifest
 names exists and no other text does, and its size and count figures stay
@@ -25,10 +26,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import catalog_checks as checks  # noqa: E402
+import sample_rows  # noqa: E402
 from figures import figure_table, figures_out_of_bounds  # noqa: E402
 from postgres_server import Server, ServerError, find_binaries  # noqa: E402
 
-CHECKS = ["manifest", "texts", "node", "postgres", "figures", "complete"]
+CHECKS = ["manifest", "texts", "node", "postgres", "samples", "figures", "guide", "complete"]
 
 
 def selected_templates(cat, names):
@@ -71,6 +73,7 @@ def run_texts(cat, templates):
                 problems += checks.check_encoding(relative, cat.read_bytes(relative), sql=False)
                 problems += checks.check_kelvo_text(cat, t, position)
     problems += checks.check_global_names(cat)
+    problems += checks.check_drop_warnings(cat, templates)
     return problems
 
 
@@ -151,6 +154,39 @@ def run_postgres(cat, templates):
     return problems
 
 
+def run_samples(cat, templates):
+    """The sample rows of every text loaded into the catalog's schema and held
+    to its constraints, and the totals the notes define recomputed."""
+    if cat.missing():
+        print("sample rows: not loaded while texts are missing (codes are resolved across the catalog)")
+        return []
+    names = [t["name"] for t in cat.templates]
+    try:
+        order = checks.application_order(cat, names)
+    except ValueError as e:
+        return [f"samples: {e}"]
+    bindir = find_binaries()
+    if bindir is None:
+        return ["samples: initdb, pg_ctl and psql not found under /usr/lib/postgresql/*/bin "
+                "(install the postgresql package)"]
+    try:
+        with Server(bindir) as server:
+            ok, _, err = server.psql("postgres", "CREATE DATABASE catalog")
+            if not ok:
+                return [f"samples: cannot create the database: {err}"]
+            for name in order:
+                t = cat.by_name[name]
+                ok, _, err = server.psql("catalog", file=cat.path(t["file"]))
+                if not ok:
+                    return [f"{t['file']}: PostgreSQL rejects it, so no sample rows are loaded: {err}"]
+            problems, report = sample_rows.check(cat, server, order, {t["name"] for t in templates},
+                                                 os.path.join(server.base, "samples.sql"))
+    except ServerError as e:
+        return [f"samples: {e}"]
+    print("\n".join(report))
+    return problems
+
+
 def compare_with_database(cat, server, order):
     """What the server built must be what the texts were read as."""
     problems = []
@@ -192,6 +228,19 @@ def compare_with_database(cat, server, order):
     return problems
 
 
+def run_guide(cat):
+    """The generated parts of the authoring guide describe the catalog as it is."""
+    if cat.missing():
+        print("guide: not compared while texts are missing")
+        return []
+    tool = checks.load_tool(cat.root, "print_guide_tables")
+    with open(os.path.join(cat.root, tool.GUIDE), encoding="utf-8") as f:
+        text = f.read()
+    problems = tool.stale_parts(cat, text)
+    print(f"generated parts of {tool.GUIDE} compared: {len(tool.generated_parts(cat))}")
+    return problems
+
+
 def run_complete(cat):
     missing = cat.missing()
     extra = cat.unnamed_texts()
@@ -214,7 +263,7 @@ def main():
     parser.add_argument("--only", choices=CHECKS, help="run one check")
     parser.add_argument("--node", default=shutil.which("node") or shutil.which("nodejs"),
                         help="the Node.js program")
-    parser.add_argument("--skip-postgres", action="store_true", help="leave out the database check")
+    parser.add_argument("--skip-postgres", action="store_true", help="leave out the database checks (postgres, samples)")
     args = parser.parse_args()
 
     cat = checks.Catalog(os.path.abspath(args.root))
@@ -222,12 +271,12 @@ def main():
     if args.only:
         wanted = [args.only]
     elif args.templates:
-        wanted = [c for c in CHECKS if c not in ("complete", "figures")]
+        wanted = [c for c in CHECKS if c not in ("complete", "figures", "guide")]
     else:
         wanted = list(CHECKS)
-    if args.skip_postgres and "postgres" in wanted and not args.only:
-        wanted.remove("postgres")
-    if args.only not in ("complete", "figures"):
+    if args.skip_postgres and not args.only:
+        wanted = [c for c in wanted if c not in ("postgres", "samples")]
+    if args.only not in ("complete", "figures", "guide"):
         report_pending(cat, templates)
 
     problems = []
@@ -240,9 +289,13 @@ def main():
             found = run_node(cat, templates, args.node)
         elif check == "postgres":
             found = run_postgres(cat, templates)
+        elif check == "samples":
+            found = run_samples(cat, templates)
         elif check == "figures":
             print(figure_table(cat))
             found = []
+        elif check == "guide":
+            found = run_guide(cat)
         else:
             found = run_complete(cat)
         problems += found

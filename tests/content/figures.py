@@ -85,16 +85,31 @@ def _near(target, share=0.10):
 BOUNDS = {
     "SQL texts": (87, 87),
     "kelvo texts": (120, 120),
-    "SQL bytes": _near(813488),
+    # Corrections that the first aim had no room for, about 19% over it: the
+    # tax records (withholding on payment lines, the DPP on invoice lines, the
+    # buyer's identity as printed, BPJS shares and the PPh 21 base in
+    # payroll), advice that holds with samples that agree (the unit conversion
+    # on every stock-moving line, the cash part and line tax of POS receipts,
+    # journal reversal, the department of an approval role, how times are
+    # stored), and the warning that closes every header, that re-running the
+    # text drops its tables and the foreign keys that refer to them
+    # (write_drop_warnings.py, about 43 kB). The upper end leaves 20%.
+    "SQL bytes": (_near(813488)[0], round(813488 * 1.20)),
     "SQL lines": _near(15101),
     "longest SQL line": (0, 197),
-    "kelvo bytes": _near(138643),
+    # The tax columns and the corrected models add a field line each (and
+    # their checks), about 12% over the first aim; the upper end leaves 13%.
+    "kelvo bytes": (_near(138643)[0], round(138643 * 1.13)),
     "kelvo lines": _near(4418),
     "fields": _near(1648),
     "fields per model, fewest": (8, 28),
     "fields per model, most": (8, 28),
     "models with uniques": _near(43),
-    "checks": _near(300),
+    # Every stock-moving line table checks conversion_factor > 0 (a zero
+    # factor would silently leave stock unchanged), POS receipts check their
+    # cash part, and the tax records check their rates, DPP ratio and
+    # withholding.
+    "checks": (_near(300)[0], round(300 * 1.15)),
     "relations": _near(153),
     "relations 'restrict'": _near(119),
     "relations 'cascade'": _near(34),

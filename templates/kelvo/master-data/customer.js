@@ -6,6 +6,7 @@ module.exports = ({ defineModel }) => defineModel('customer', {
     customer_type:       "string:20 notnull default:'company'",
     customer_group:      "string:20 notnull default:'retail'",
     npwp:                'string:20',
+    nitku:               'string:30',
     is_pkp:              'boolean notnull default:false',
     phone:               'string:20',
     email:               'string:100',

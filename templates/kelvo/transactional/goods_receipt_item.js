@@ -8,6 +8,7 @@ module.exports = ({ defineModel }) => defineModel('goods_receipt_item', {
     received_quantity:      'decimal:15,2 notnull',
     rejected_quantity:      'decimal:15,2 notnull default:0',
     uom_id:                 'string:36 notnull',
+    conversion_factor:      'decimal:15,4 notnull default:1',
     unit_cost:              'decimal:15,2 notnull default:0',
     batch_number:           'string:50',
     created_at:             'timestamp notnull default:now()',
@@ -24,7 +25,8 @@ module.exports = ({ defineModel }) => defineModel('goods_receipt_item', {
   checks: [
     { field: 'line_no', gt: 0 },
     { field: 'received_quantity', gt: 0 },
-    { field: 'rejected_quantity', gte: 0 }
+    { field: 'rejected_quantity', gte: 0 },
+    { field: 'conversion_factor', gt: 0 }
   ],
   relations: {
     header: {

@@ -12,6 +12,7 @@ module.exports = ({ defineModel }) => defineModel('pos_transaction', {
     tax_amount:         'decimal:15,2 notnull default:0',
     total_amount:       'decimal:15,2 notnull default:0',
     paid_amount:        'decimal:15,2 notnull default:0',
+    cash_amount:        'decimal:15,2 notnull default:0',
     change_amount:      'decimal:15,2 notnull default:0',
     status:             "string:20 notnull default:'held'",
     void_reason:        'string:500',
@@ -29,6 +30,7 @@ module.exports = ({ defineModel }) => defineModel('pos_transaction', {
   checks: [
     { field: 'total_amount', gte: 0 },
     { field: 'paid_amount', gte: 0 },
+    { field: 'cash_amount', gte: 0 },
     { field: 'change_amount', gte: 0 },
     { field: 'status', in: ['held', 'completed', 'voided', 'refunded'] }
   ],

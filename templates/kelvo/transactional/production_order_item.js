@@ -5,6 +5,7 @@ module.exports = ({ defineModel }) => defineModel('production_order_item', {
     line_no:                  'integer notnull',
     product_id:               'string:36 notnull',
     uom_id:                   'string:36 notnull',
+    conversion_factor:        'decimal:15,4 notnull default:1',
     required_quantity:        'decimal:15,4 notnull',
     issued_quantity:          'decimal:15,4 notnull default:0',
     unit_cost:                'decimal:15,2 notnull default:0',
@@ -20,7 +21,8 @@ module.exports = ({ defineModel }) => defineModel('production_order_item', {
   checks: [
     { field: 'line_no', gt: 0 },
     { field: 'required_quantity', gt: 0 },
-    { field: 'issued_quantity', gte: 0 }
+    { field: 'issued_quantity', gte: 0 },
+    { field: 'conversion_factor', gt: 0 }
   ],
   relations: {
     header: {

@@ -23,6 +23,9 @@ module.exports = ({ defineModel }) => defineModel('purchase_invoice', {
     updated_at:              'timestamp',
     updated_by:              'string:70'
   },
+  uniques: [
+    ['supplier_id', 'supplier_invoice_number']
+  ],
   indexes: [
     'invoice_date',
     'due_date',

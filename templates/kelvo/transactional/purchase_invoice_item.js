@@ -10,6 +10,7 @@ module.exports = ({ defineModel }) => defineModel('purchase_invoice_item', {
     discount_percent:         'decimal:5,2 notnull default:0',
     tax_code:                 'string:20',
     tax_percent:              'decimal:5,2 notnull default:0',
+    tax_base_amount:          'decimal:15,2 notnull default:0',
     tax_amount:               'decimal:15,2 notnull default:0',
     line_total:               'decimal:15,2 notnull default:0',
     created_at:               'timestamp notnull default:now()',

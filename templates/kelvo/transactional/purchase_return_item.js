@@ -6,6 +6,7 @@ module.exports = ({ defineModel }) => defineModel('purchase_return_item', {
     product_id:              'string:36 notnull',
     quantity:                'decimal:15,2 notnull',
     uom_id:                  'string:36 notnull',
+    conversion_factor:       'decimal:15,4 notnull default:1',
     unit_price:              'decimal:15,2 notnull default:0',
     line_total:              'decimal:15,2 notnull default:0',
     batch_number:            'string:50',
@@ -24,6 +25,7 @@ module.exports = ({ defineModel }) => defineModel('purchase_return_item', {
   checks: [
     { field: 'line_no', gt: 0 },
     { field: 'quantity', gt: 0 },
+    { field: 'conversion_factor', gt: 0 },
     { field: 'unit_price', gte: 0 }
   ],
   relations: {

@@ -6,6 +6,7 @@ module.exports = ({ defineModel }) => defineModel('sales_return_item', {
     product_id:           'string:36 notnull',
     quantity:             'decimal:15,2 notnull',
     uom_id:               'string:36 notnull',
+    conversion_factor:    'decimal:15,4 notnull default:1',
     unit_price:           'decimal:15,2 notnull default:0',
     line_total:           'decimal:15,2 notnull default:0',
     item_condition:       "string:20 notnull default:'good'",
@@ -22,6 +23,7 @@ module.exports = ({ defineModel }) => defineModel('sales_return_item', {
   checks: [
     { field: 'line_no', gt: 0 },
     { field: 'quantity', gt: 0 },
+    { field: 'conversion_factor', gt: 0 },
     { field: 'item_condition', in: ['good', 'damaged'] }
   ],
   relations: {

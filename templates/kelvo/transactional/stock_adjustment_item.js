@@ -8,6 +8,7 @@ module.exports = ({ defineModel }) => defineModel('stock_adjustment_item', {
     physical_quantity:        'decimal:15,2 notnull',
     difference_quantity:      'decimal:15,2 notnull default:0',
     uom_id:                   'string:36 notnull',
+    conversion_factor:        'decimal:15,4 notnull default:1',
     unit_cost:                'decimal:15,2 notnull default:0',
     difference_value:         'decimal:15,2 notnull default:0',
     created_at:               'timestamp notnull default:now()',
@@ -22,6 +23,7 @@ module.exports = ({ defineModel }) => defineModel('stock_adjustment_item', {
   checks: [
     { field: 'line_no', gt: 0 },
     { field: 'physical_quantity', gte: 0 },
+    { field: 'conversion_factor', gt: 0 },
     { field: 'unit_cost', gte: 0 }
   ],
   relations: {

@@ -6,6 +6,7 @@ module.exports = ({ defineModel }) => defineModel('stock_outbound_item', {
     product_id:             'string:36 notnull',
     quantity:               'decimal:15,2 notnull',
     uom_id:                 'string:36 notnull',
+    conversion_factor:      'decimal:15,4 notnull default:1',
     unit_cost:              'decimal:15,2 notnull default:0',
     batch_number:           'string:50',
     created_at:             'timestamp notnull default:now()',
@@ -21,7 +22,8 @@ module.exports = ({ defineModel }) => defineModel('stock_outbound_item', {
   ],
   checks: [
     { field: 'line_no', gt: 0 },
-    { field: 'quantity', gt: 0 }
+    { field: 'quantity', gt: 0 },
+    { field: 'conversion_factor', gt: 0 }
   ],
   relations: {
     header: {

@@ -7,6 +7,7 @@ module.exports = ({ defineModel }) => defineModel('stock_transfer_item', {
     quantity:               'decimal:15,2 notnull',
     received_quantity:      'decimal:15,2 notnull default:0',
     uom_id:                 'string:36 notnull',
+    conversion_factor:      'decimal:15,4 notnull default:1',
     batch_number:           'string:50',
     notes:                  'string:255',
     created_at:             'timestamp notnull default:now()',
@@ -23,7 +24,8 @@ module.exports = ({ defineModel }) => defineModel('stock_transfer_item', {
   checks: [
     { field: 'line_no', gt: 0 },
     { field: 'quantity', gt: 0 },
-    { field: 'received_quantity', gte: 0 }
+    { field: 'received_quantity', gte: 0 },
+    { field: 'conversion_factor', gt: 0 }
   ],
   relations: {
     header: {
