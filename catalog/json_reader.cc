@@ -1,15 +1,14 @@
 #include "catalog/json_reader.h"
 
-#include "unicode/text.h"
-
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+
+#include "unicode/text.h"
 
 namespace catalog::json {
 
@@ -23,7 +22,8 @@ bool overflows(T value, T digit, T limit) {
   return value >= limit / 10 && (value > limit / 10 || digit > limit % 10);
 }
 
-int hex_value(unsigned char c) {
+// The value of a hex digit, or -1 for any other byte and for kEnd.
+int hex_value(int c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -64,22 +64,23 @@ std::size_t utf8_sequence(std::string_view text, std::size_t i, std::uint32_t& c
   return length;
 }
 
-bool valid_utf8(std::string_view text) {
+// The offset of the first byte of the first ill-formed sequence, or npos.
+std::size_t first_invalid_utf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     std::uint32_t code_point;
     std::size_t length = utf8_sequence(text, i, code_point);
-    if (length == 0) return false;
+    if (length == 0) return i;
     i += length;
   }
-  return true;
+  return std::string_view::npos;
 }
 
 // The end of the run of plain string bytes that starts at `pos`: the offset of
 // the first quote, backslash or control character, or the text's end. Clears
 // `ascii` when the run may hold a byte above 0x7F. The manifest is read on
 // every run and is mostly text inside strings, so the run is scanned eight
-// bytes at a time.
-std::size_t plain_run_end(std::string_view text, std::size_t pos, bool& ascii) {
+// bytes at a time, inline in the string loop.
+[[gnu::always_inline]] inline std::size_t plain_run_end(std::string_view text, std::size_t pos, bool& ascii) {
   constexpr std::uint64_t kOnes = 0x0101010101010101;
   constexpr std::uint64_t kHighs = 0x8080808080808080;
   // The high bit of each byte that is zero; a borrow can only mark bytes above
@@ -93,8 +94,8 @@ std::size_t plain_run_end(std::string_view text, std::size_t pos, bool& ascii) {
     seen |= word;
     // Bytes below 0x20: subtracting 0x20 borrows into the high bit of a byte
     // that had it clear.
-    std::uint64_t marks = zero_bytes(word ^ (kOnes * '"')) | zero_bytes(word ^ (kOnes * '\\')) |
-                          ((word - kOnes * 0x20) & ~word & kHighs);
+    std::uint64_t marks =
+        zero_bytes(word ^ (kOnes * '"')) | zero_bytes(word ^ (kOnes * '\\')) | ((word - kOnes * 0x20) & ~word & kHighs);
     if (marks != 0) {
       if ((seen & kHighs) != 0) ascii = false;
       return pos + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
@@ -108,19 +109,6 @@ std::size_t plain_run_end(std::string_view text, std::size_t pos, bool& ascii) {
     if (c >= 0x80) ascii = false;
   }
   return pos;
-}
-
-// 1e0 .. 1e308, each the nearest double.
-const std::array<double, 309>& powers_of_ten() {
-  static const std::array<double, 309> table = [] {
-    std::array<double, 309> powers{};
-    for (int i = 0; i < 309; ++i) {
-      std::string literal = "1e" + std::to_string(i);
-      std::from_chars(literal.data(), literal.data() + literal.size(), powers[i]);
-    }
-    return powers;
-  }();
-  return table;
 }
 
 }  // namespace
@@ -170,349 +158,219 @@ bool Reader::take_ident(std::string_view rest) {
 }
 
 // ---- strings ----
+//
+// A string is taken in runs of plain bytes between escapes. A run ends only at
+// an ASCII byte (quote, backslash, control character), which never belongs to
+// a multi-byte sequence, and an escape always decodes to whole characters; so
+// checking each run's raw bytes as UTF-8 checks the whole value, and finds its
+// faults in text order. An ASCII run, nearly every run of the manifest, needs
+// no check. Skipped strings go through the same steps without keeping bytes.
 
 bool Reader::read_string(std::string& out) {
   out.clear();
-  std::size_t start = index_;
-  bool raw_ascii = true;
-  for (;;) {
-    index_ = plain_run_end(text_, index_, raw_ascii);
-    if (index_ == text_.size()) return fail_here(fault::kEofString);
-    unsigned char c = static_cast<unsigned char>(text_[index_]);
-    out.append(text_.substr(start, index_ - start));
-    ++index_;
-    if (c == '"') {
-      // Escapes always decode to whole characters, so checking the value
-      // checks the raw bytes between them, and raw ASCII needs no check.
-      if (!raw_ascii && !valid_utf8(out)) return fail_here(fault::kInvalidCodePoint);
-      return true;
-    }
-    if (c != '\\') return fail_here(fault::kControlCharacter);
-    if (!read_escape(out)) return false;
-    start = index_;
-  }
+  return scan_string<true>(out);
 }
 
-bool Reader::read_escape(std::string& out) {
-  int c = next_byte();
-  switch (c) {
-    case kEnd:
-      return fail_here(fault::kEofString);
-    case '"':
-      out += '"';
-      return true;
-    case '\\':
-      out += '\\';
-      return true;
-    case '/':
-      out += '/';
-      return true;
-    case 'b':
-      out += '\b';
-      return true;
-    case 'f':
-      out += '\f';
-      return true;
-    case 'n':
-      out += '\n';
-      return true;
-    case 'r':
-      out += '\r';
-      return true;
-    case 't':
-      out += '\t';
-      return true;
-    case 'u':
-      return read_unicode_escape(out);
-    default:
-      return fail_here(fault::kInvalidEscape);
-  }
-}
-
-// Four hex digits, taken as a group: a bad digit is reported after all four.
-bool Reader::read_hex4(std::uint16_t& value) {
-  if (text_.size() - index_ < 4) {
-    index_ = text_.size();
-    return fail_here(fault::kEofString);
-  }
-  unsigned result = 0;
-  bool valid = true;
-  for (std::size_t k = 0; k < 4; ++k) {
-    int digit = hex_value(static_cast<unsigned char>(text_[index_ + k]));
-    if (digit < 0) valid = false;
-    result = (result << 4) | static_cast<unsigned>(digit & 0xF);
-  }
-  index_ += 4;
-  if (!valid) return fail_here(fault::kInvalidEscape);
-  value = static_cast<std::uint16_t>(result);
-  return true;
-}
-
-bool Reader::read_unicode_escape(std::string& out) {
-  std::uint16_t first = 0;
-  if (!read_hex4(first)) return false;
-  if (first >= 0xDC00 && first <= 0xDFFF) return fail_here(fault::kLoneLeadingSurrogate);
-  if (first < 0xD800 || first > 0xDBFF) {
-    unicode::append_utf8(out, first);
-    return true;
-  }
-  // A leading surrogate must be followed at once by an escaped trailing one.
-  for (char expected : std::string_view("\\u")) {
-    int c = peek();
-    if (c == kEnd) return fail_here(fault::kEofString);
-    take();
-    if (c != expected) return fail_here(fault::kUnexpectedEndOfHexEscape);
-  }
-  std::uint16_t second = 0;
-  if (!read_hex4(second)) return false;
-  if (second < 0xDC00 || second > 0xDFFF) return fail_here(fault::kLoneLeadingSurrogate);
-  std::uint32_t code_point = ((static_cast<std::uint32_t>(first - 0xD800) << 10) | (second - 0xDC00)) + 0x10000;
-  unicode::append_utf8(out, code_point);
-  return true;
-}
-
-// A skipped string is checked for syntax only: its escapes need not form
-// valid characters and its bytes need not be valid UTF-8.
 bool Reader::skip_string() {
+  std::string unused;
+  return scan_string<false>(unused);
+}
+
+template <bool kKeep>
+bool Reader::scan_string(std::string& out) {
   for (;;) {
-    while (index_ < text_.size()) {
-      unsigned char c = static_cast<unsigned char>(text_[index_]);
-      if (c == '"' || c == '\\' || c < 0x20) break;
-      ++index_;
+    const std::size_t run_start = index_;
+    bool ascii = true;
+    index_ = plain_run_end(text_, index_, ascii);
+    if (!ascii) {
+      std::size_t bad = first_invalid_utf8(text_.substr(run_start, index_ - run_start));
+      if (bad != std::string_view::npos) return fail_at(run_start + bad + 1, fault::kInvalidCodePoint);
     }
+    if constexpr (kKeep) out.append(text_.data() + run_start, index_ - run_start);
     if (index_ == text_.size()) return fail_here(fault::kEofString);
     unsigned char c = static_cast<unsigned char>(text_[index_]);
     ++index_;
     if (c == '"') return true;
     if (c != '\\') return fail_here(fault::kControlCharacter);
-    if (!skip_escape()) return false;
+    if (!scan_escape<kKeep>(out)) return false;
   }
 }
 
-bool Reader::skip_escape() {
-  int c = next_byte();
-  switch (c) {
+template <bool kKeep>
+bool Reader::scan_escape(std::string& out) {
+  char decoded;
+  switch (next_byte()) {
     case kEnd:
       return fail_here(fault::kEofString);
     case '"':
+      decoded = '"';
+      break;
     case '\\':
+      decoded = '\\';
+      break;
     case '/':
+      decoded = '/';
+      break;
     case 'b':
+      decoded = '\b';
+      break;
     case 'f':
+      decoded = '\f';
+      break;
     case 'n':
+      decoded = '\n';
+      break;
     case 'r':
+      decoded = '\r';
+      break;
     case 't':
-      return true;
-    case 'u': {
-      std::uint16_t ignored = 0;
-      return read_hex4(ignored);
-    }
+      decoded = '\t';
+      break;
+    case 'u':
+      return scan_unicode_escape<kKeep>(out);
     default:
       return fail_here(fault::kInvalidEscape);
   }
+  if constexpr (kKeep) out += decoded;
+  return true;
+}
+
+// Four hex digits. The escape ends early at the first byte that is not one,
+// the closing quote included, which is taken and counted; or at the end of
+// the text.
+bool Reader::read_hex4(std::uint16_t& value) {
+  unsigned result = 0;
+  for (int k = 0; k < 4; ++k) {
+    int digit = hex_value(next_byte());
+    if (digit < 0) return fail_here(fault::kUnexpectedEndOfHexEscape);
+    result = (result << 4) | static_cast<unsigned>(digit);
+  }
+  value = static_cast<std::uint16_t>(result);
+  return true;
+}
+
+template <bool kKeep>
+bool Reader::scan_unicode_escape(std::string& out) {
+  std::uint16_t first = 0;
+  if (!read_hex4(first)) return false;
+  if (first >= 0xDC00 && first <= 0xDFFF) return fail_here(fault::kLoneLeadingSurrogate);
+  std::uint32_t code_point = first;
+  if (first >= 0xD800 && first <= 0xDBFF) {
+    // A leading surrogate must be followed at once by an escaped trailing one.
+    for (char expected : std::string_view("\\u")) {
+      if (next_byte() != expected) return fail_here(fault::kUnexpectedEndOfHexEscape);
+    }
+    std::uint16_t second = 0;
+    if (!read_hex4(second)) return false;
+    if (second < 0xDC00 || second > 0xDFFF) return fail_here(fault::kLoneLeadingSurrogate);
+    code_point = ((static_cast<std::uint32_t>(first - 0xD800) << 10) | (second - 0xDC00)) + 0x10000;
+  }
+  if constexpr (kKeep) unicode::append_utf8(out, code_point);
+  return true;
 }
 
 // ---- numbers ----
 //
 // A number is kept as an unsigned or signed 64-bit integer while it fits and
-// has neither fraction nor exponent; otherwise it becomes a double, computed
-// from its decimal significand and exponent with one scaling by a power of ten.
+// has neither fraction nor exponent; otherwise it becomes the double nearest to
+// its decimal text. Read and skipped numbers share one scan, so their syntax
+// faults are the same; only a read number's range is checked.
 
-bool Reader::parse_integer(bool positive, Number& out) {
-  int c = next_byte();
-  if (c == kEnd) return fail_here(fault::kEofValue);
-  if (c == '0') {
-    // Only one leading zero.
-    if (is_digit(peek_or_null())) return fail_at_peek(fault::kInvalidNumber);
-    return parse_number_tail(positive, 0, out);
-  }
-  if (c < '1' || c > '9') return fail_here(fault::kInvalidNumber);
-  std::uint64_t significand = static_cast<std::uint64_t>(c - '0');
-  for (;;) {
-    int next = peek_or_null();
-    if (!is_digit(next)) return parse_number_tail(positive, significand, out);
-    std::uint64_t digit = static_cast<std::uint64_t>(next - '0');
-    if (overflows<std::uint64_t>(significand, digit, std::numeric_limits<std::uint64_t>::max())) {
-      out.kind = Number::Kind::kFloat;
-      return parse_long_integer(positive, significand, out.float_value);
-    }
-    take();
-    significand = significand * 10 + digit;
-  }
-}
-
-bool Reader::parse_number_tail(bool positive, std::uint64_t significand, Number& out) {
-  int next = peek_or_null();
-  if (next == '.') {
-    out.kind = Number::Kind::kFloat;
-    return parse_decimal(positive, significand, 0, out.float_value);
-  }
-  if (next == 'e' || next == 'E') {
-    out.kind = Number::Kind::kFloat;
-    return parse_exponent(positive, significand, 0, out.float_value);
-  }
-  if (positive) {
-    out.kind = Number::Kind::kUnsigned;
-    out.unsigned_value = significand;
-    return true;
-  }
-  std::int64_t negated = static_cast<std::int64_t>(0 - significand);
-  if (negated >= 0) {
-    // Below the signed range, or minus zero.
-    out.kind = Number::Kind::kFloat;
-    out.float_value = -static_cast<double>(significand);
-  } else {
-    out.kind = Number::Kind::kSigned;
-    out.signed_value = negated;
-  }
-  return true;
-}
-
-bool Reader::parse_long_integer(bool positive, std::uint64_t significand, double& out) {
-  std::int32_t exponent = 0;
-  for (;;) {
-    int next = peek_or_null();
-    if (is_digit(next)) {
-      take();
-      ++exponent;
-    } else if (next == '.') {
-      return parse_decimal(positive, significand, exponent, out);
-    } else if (next == 'e' || next == 'E') {
-      return parse_exponent(positive, significand, exponent, out);
-    } else {
-      return float_from_parts(positive, significand, exponent, out);
-    }
-  }
-}
-
-bool Reader::parse_decimal(bool positive, std::uint64_t significand, std::int32_t exponent_before_point, double& out) {
-  take();  // the point
-  std::int32_t exponent_after_point = 0;
-  for (;;) {
-    int next = peek_or_null();
-    if (!is_digit(next)) break;
-    std::uint64_t digit = static_cast<std::uint64_t>(next - '0');
-    if (overflows<std::uint64_t>(significand, digit, std::numeric_limits<std::uint64_t>::max())) {
-      return parse_decimal_overflow(positive, significand, exponent_before_point + exponent_after_point, out);
-    }
-    take();
-    significand = significand * 10 + digit;
-    --exponent_after_point;
-  }
-  if (exponent_after_point == 0) {
-    // At least one digit must follow the point.
-    return fail_at_peek(peek() == kEnd ? fault::kEofValue : fault::kInvalidNumber);
-  }
-  std::int32_t exponent = exponent_before_point + exponent_after_point;
-  int next = peek_or_null();
-  if (next == 'e' || next == 'E') return parse_exponent(positive, significand, exponent, out);
-  return float_from_parts(positive, significand, exponent, out);
-}
-
-bool Reader::parse_decimal_overflow(bool positive, std::uint64_t significand, std::int32_t exponent, double& out) {
-  // Digits beyond what the significand holds no longer change the value.
-  while (is_digit(peek_or_null())) take();
-  int next = peek_or_null();
-  if (next == 'e' || next == 'E') return parse_exponent(positive, significand, exponent, out);
-  return float_from_parts(positive, significand, exponent, out);
-}
-
-bool Reader::parse_exponent(bool positive, std::uint64_t significand, std::int32_t starting_exponent, double& out) {
-  take();  // e or E
-  bool positive_exponent = true;
-  int sign = peek_or_null();
-  if (sign == '+') {
-    take();
-  } else if (sign == '-') {
-    take();
-    positive_exponent = false;
-  }
-  int first = next_byte();
+bool Reader::scan_number(Number* out) {
+  const std::size_t start = index_;
+  const bool negative = peek() == '-';
+  if (negative) take();
+  const int first = next_byte();
   if (first == kEnd) return fail_here(fault::kEofValue);
   if (!is_digit(first)) return fail_here(fault::kInvalidNumber);
-  std::int32_t exponent = first - '0';
-  for (;;) {
-    int next = peek_or_null();
-    if (!is_digit(next)) break;
-    take();
-    std::int32_t digit = next - '0';
-    if (overflows<std::int32_t>(exponent, digit, std::numeric_limits<std::int32_t>::max())) {
-      return parse_exponent_overflow(positive, significand == 0, positive_exponent, out);
-    }
-    exponent = exponent * 10 + digit;
-  }
-  std::int64_t combined =
-      positive_exponent ? std::int64_t{starting_exponent} + exponent : std::int64_t{starting_exponent} - exponent;
-  combined = std::clamp<std::int64_t>(combined, std::numeric_limits<std::int32_t>::min(),
-                                      std::numeric_limits<std::int32_t>::max());
-  return float_from_parts(positive, significand, static_cast<std::int32_t>(combined), out);
-}
 
-bool Reader::parse_exponent_overflow(bool positive, bool zero_significand, bool positive_exponent, double& out) {
-  if (!zero_significand && positive_exponent) return fail_here(fault::kNumberOutOfRange);
-  while (is_digit(peek_or_null())) take();
-  out = positive ? 0.0 : -0.0;
-  return true;
-}
-
-bool Reader::float_from_parts(bool positive, std::uint64_t significand, std::int32_t exponent, double& out) {
-  const std::array<double, 309>& powers = powers_of_ten();
-  double value = static_cast<double>(significand);
-  for (;;) {
-    std::int64_t magnitude = exponent < 0 ? -std::int64_t{exponent} : std::int64_t{exponent};
-    if (magnitude < static_cast<std::int64_t>(powers.size())) {
-      double power = powers[static_cast<std::size_t>(magnitude)];
-      if (exponent >= 0) {
-        value *= power;
-        if (std::isinf(value)) return fail_here(fault::kNumberOutOfRange);
-      } else {
-        value /= power;
-      }
-      break;
-    }
-    if (value == 0.0) break;
-    if (exponent >= 0) return fail_here(fault::kNumberOutOfRange);
-    value /= 1e308;
-    exponent += 308;
-  }
-  out = positive ? value : -value;
-  return true;
-}
-
-bool Reader::skip_integer() {
-  int c = next_byte();
-  if (c == '0') {
+  bool integer = true;  // neither fraction nor exponent
+  bool fits = true;     // every digit went into `significand`
+  std::uint64_t significand = static_cast<std::uint64_t>(first - '0');
+  // Whether a digit is not 0, and the decimal exponent of the first such digit
+  // before the exponent part applies: what tells an overflow from an underflow.
+  bool nonzero = first != '0';
+  std::int64_t leading_exponent = 0;
+  if (first == '0') {
+    // Only one leading zero.
     if (is_digit(peek_or_null())) return fail_at_peek(fault::kInvalidNumber);
-  } else if (c >= '1' && c <= '9') {
-    while (is_digit(peek_or_null())) take();
   } else {
-    return fail_here(fault::kInvalidNumber);
+    for (int c; is_digit(c = peek_or_null()); take()) {
+      std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
+      if (fits && overflows<std::uint64_t>(significand, digit, std::numeric_limits<std::uint64_t>::max())) {
+        fits = false;
+      }
+      if (fits) significand = significand * 10 + digit;
+      ++leading_exponent;
+    }
   }
-  int next = peek_or_null();
-  if (next == '.') return skip_decimal();
-  if (next == 'e' || next == 'E') return skip_exponent();
-  return true;
-}
 
-bool Reader::skip_decimal() {
-  take();  // the point
-  bool any_digit = false;
-  while (is_digit(peek_or_null())) {
+  if (peek_or_null() == '.') {
     take();
-    any_digit = true;
+    integer = false;
+    // At least one digit must follow the point.
+    if (!is_digit(peek_or_null())) return fail_at_peek(peek() == kEnd ? fault::kEofValue : fault::kInvalidNumber);
+    std::int64_t place = 0;
+    for (int c; is_digit(c = peek_or_null()); take()) {
+      --place;
+      if (!nonzero && c != '0') {
+        nonzero = true;
+        leading_exponent = place;
+      }
+    }
   }
-  if (!any_digit) return fail_at_peek(fault::kInvalidNumber);
-  int next = peek_or_null();
-  if (next == 'e' || next == 'E') return skip_exponent();
-  return true;
-}
 
-bool Reader::skip_exponent() {
-  take();  // e or E
-  int sign = peek_or_null();
-  if (sign == '+' || sign == '-') take();
-  if (!is_digit(next_byte())) return fail_here(fault::kInvalidNumber);
-  while (is_digit(peek_or_null())) take();
+  std::int64_t exponent = 0;
+  if (int e = peek_or_null(); e == 'e' || e == 'E') {
+    take();
+    integer = false;
+    const int sign = peek_or_null();
+    if (sign == '+' || sign == '-') take();
+    const int lead = next_byte();
+    if (lead == kEnd) return fail_here(fault::kEofValue);
+    if (!is_digit(lead)) return fail_here(fault::kInvalidNumber);
+    std::int32_t magnitude = lead - '0';
+    for (int c; is_digit(c = peek_or_null());) {
+      take();
+      std::int32_t digit = c - '0';
+      if (overflows<std::int32_t>(magnitude, digit, std::numeric_limits<std::int32_t>::max())) {
+        // No double has such an exponent: the value is out of range at this
+        // digit, unless it is zero or the exponent negative, when it is zero.
+        if (out != nullptr && nonzero && sign != '-') return fail_here(fault::kNumberOutOfRange);
+        while (is_digit(peek_or_null())) take();
+        if (out != nullptr) {
+          out->kind = Number::Kind::kFloat;
+          out->float_value = negative ? -0.0 : 0.0;
+        }
+        return true;
+      }
+      magnitude = magnitude * 10 + digit;
+    }
+    exponent = sign == '-' ? -std::int64_t{magnitude} : std::int64_t{magnitude};
+  }
+
+  if (out == nullptr) return true;  // a skipped number's range does not matter
+  if (integer && fits) {
+    if (!negative) {
+      out->kind = Number::Kind::kUnsigned;
+      out->unsigned_value = significand;
+      return true;
+    }
+    std::int64_t negated = static_cast<std::int64_t>(0 - significand);
+    if (negated < 0) {
+      out->kind = Number::Kind::kSigned;
+      out->signed_value = negated;
+      return true;
+    }
+    // Below the signed range, or minus zero: a double.
+  }
+  double value = 0;
+  if (std::from_chars(text_.data() + start, text_.data() + index_, value).ec == std::errc::result_out_of_range) {
+    if (nonzero && leading_exponent + exponent >= 0) return fail_here(fault::kNumberOutOfRange);
+    value = negative ? -0.0 : 0.0;  // too small for a subnormal
+  }
+  out->kind = Number::Kind::kFloat;
+  out->float_value = value;
   return true;
 }
 
@@ -554,9 +412,6 @@ bool Reader::skip_value() {
         if (!take_ident("alse")) return false;
         break;
       case '-':
-        take();
-        if (!skip_integer()) return false;
-        break;
       case '0':
       case '1':
       case '2':
@@ -567,7 +422,7 @@ bool Reader::skip_value() {
       case '7':
       case '8':
       case '9':
-        if (!skip_integer()) return false;
+        if (!scan_number(nullptr)) return false;
         break;
       case '"':
         take();
@@ -602,10 +457,12 @@ bool Reader::skip_value() {
     }
 
     // Close every container that ends here; stop before the next member or element.
+    bool after_comma = false;
     for (;;) {
       int next = skip_whitespace();
       if (next == ',' && accept_comma) {
         take();
+        after_comma = true;
         break;
       }
       if ((next == ']' && frame == '[') || (next == '}' && frame == '{')) {
@@ -625,7 +482,7 @@ bool Reader::skip_value() {
 
     if (frame == '{') {
       int next = skip_whitespace();
-      if (next == kEnd) return fail_at_peek(fault::kEofObject);
+      if (next == kEnd) return fail_at_peek(after_comma ? fault::kEofValue : fault::kEofObject);
       if (next != '"') return fail_at_peek(fault::kKeyMustBeString);
       take();
       if (!skip_string()) return false;
@@ -701,9 +558,11 @@ bool Reader::end_list() {
   }
   if (c == ',') {
     take();
-    return fail_at_peek(skip_whitespace() == ']' ? fault::kTrailingComma : fault::kTrailingCharacters);
+    int next = skip_whitespace();
+    if (next == ']') return fail_at_peek(fault::kTrailingComma);
+    return fail_at_peek(next == kEnd ? fault::kEofValue : fault::kTrailingCharacters);
   }
-  return fail_at_peek(c == kEnd ? fault::kEofList : fault::kTrailingCharacters);
+  return fail_at_peek(c == kEnd ? fault::kEofList : fault::kExpectedListCommaOrEnd);
 }
 
 bool Reader::end_object() {
@@ -764,10 +623,8 @@ bool Reader::fail_wrong_type(std::string_view expected) {
     case '7':
     case '8':
     case '9': {
-      bool positive = c != '-';
-      if (!positive) take();
       Number number;
-      if (!parse_integer(positive, number)) return false;
+      if (!scan_number(&number)) return false;
       found = number_text(number);
       break;
     }

@@ -6,7 +6,8 @@
 // Position rule: a syntax fault found while looking at a byte counts that byte;
 // a fault found at the end of the text points at the end. A fault about the
 // shape of the data is raised "unplaced" and gets the reader's offset at the
-// moment the enclosing value has finished taking its characters.
+// moment the enclosing value has finished taking its characters; a duplicate
+// key, the one shape fault found before its value, points at the key's end.
 #pragma once
 
 #include <cstddef>
@@ -83,7 +84,9 @@ class Reader {
   // escapes checked strictly, the value required to be valid UTF-8.
   bool read_string(std::string& out);
 
-  // Skips one whole JSON value of any depth, checking its syntax only.
+  // Skips one whole JSON value of any depth, checking it as a read value is
+  // checked, strings included; only a number's range does not matter, and a
+  // comma before a closing bracket or brace is no value or key there.
   bool skip_value();
 
   // The colon between a key and its value.
@@ -127,24 +130,20 @@ class Reader {
 
   bool take_ident(std::string_view rest);
 
-  bool read_escape(std::string& out);
-  bool read_unicode_escape(std::string& out);
+  // A string after its opening quote, checked by one set of rules whether it
+  // is read or skipped; only a read one (kKeep) appends its value to `out`.
+  template <bool kKeep>
+  bool scan_string(std::string& out);
+  template <bool kKeep>
+  bool scan_escape(std::string& out);
+  template <bool kKeep>
+  bool scan_unicode_escape(std::string& out);
   bool read_hex4(std::uint16_t& value);
   bool skip_string();
-  bool skip_escape();
 
-  bool parse_integer(bool positive, Number& out);
-  bool parse_number_tail(bool positive, std::uint64_t significand, Number& out);
-  bool parse_long_integer(bool positive, std::uint64_t significand, double& out);
-  bool parse_decimal(bool positive, std::uint64_t significand, std::int32_t exponent_before_point, double& out);
-  bool parse_decimal_overflow(bool positive, std::uint64_t significand, std::int32_t exponent, double& out);
-  bool parse_exponent(bool positive, std::uint64_t significand, std::int32_t starting_exponent, double& out);
-  bool parse_exponent_overflow(bool positive, bool zero_significand, bool positive_exponent, double& out);
-  bool float_from_parts(bool positive, std::uint64_t significand, std::int32_t exponent, double& out);
-
-  bool skip_integer();
-  bool skip_decimal();
-  bool skip_exponent();
+  // A number from its minus or first digit. With `out` its value is kept and
+  // its range checked; without, only its syntax is.
+  bool scan_number(Number* out);
 
   static std::string number_text(const Number& number);
 

@@ -82,8 +82,8 @@ bool read_members(Reader& reader, Record& record, const RecordShape<Record>& sha
       if (!reader.take_colon() || !reader.skip_value()) return false;
       continue;
     }
-    // Reported at the second key, before its value is looked at.
-    if (present[index]) return reader.fail_unplaced("duplicate field `" + key + "`");
+    // Reported at the end of the second key, before anything after it is looked at.
+    if (present[index]) return reader.fail_here("duplicate field `" + key + "`");
     if (!reader.take_colon() || !shape.fields[index].read(reader, record)) return false;
     present[index] = true;
   }

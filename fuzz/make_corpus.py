@@ -76,6 +76,11 @@ def manifest_seeds():
         "lone_surrogate": with_templates(template.replace("\\ude00", "x")),
         "number_out_of_range": empty.replace('"1.0"', "1e999"),
         "control_character": empty.replace('""', '"\t"'),
+        "float_version": empty.replace('"1.0"', "3.9854482398951403e-30"),
+        "short_hex_escape": empty.replace('""', '"\\u1"'),
+        "skipped_lone_surrogate": with_templates(template[:-1] + ',"x":"\\udc00"}'),
+        "invalid_utf8": empty.replace('""', '"\u00e9\udc80"'),
+        "skipped_invalid_utf8": with_templates(template[:-1] + ',"x":{"\udce2\udc82":[]}}'),
     }
     for name, text in faults.items():
         write("manifest", name + ".json", text)

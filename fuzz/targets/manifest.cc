@@ -1,7 +1,8 @@
 // Any bytes given to the manifest reader give a catalog or one fault message
 // "<fault> at line L column C" that points inside the text; never a crash or a
 // hang. A catalog that reads must read again, unchanged, when written back out
-// in either record form (objects or arrays of values).
+// in either record form (objects or arrays of values). A value meets the same
+// syntax rules whether it is read or skipped.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/json_reader.h"
 #include "catalog/manifest_reader.h"
 #include "catalog/records.h"
 #include "fuzz/targets/check.h"
@@ -215,10 +217,36 @@ void check_fault_message(std::string_view text, const std::string& message) {
   FUZZ_CHECK(column <= line_lengths[line - 1]);
 }
 
+// The bytes as the value of `version`, read, and as the value of an unknown key
+// of the same length, skipped: when the read gives a syntax fault, the skip
+// gives the same one at the same place. Left out: a number's range, checked
+// on the read alone, and trailing characters, met only after a whole catalog.
+void check_read_and_skipped_alike(std::string_view data) {
+  std::string value(data);
+  catalog::Result<Catalog> read = catalog::parse_manifest("{\"version\":" + value);
+  if (read.ok()) return;
+  const std::string& message = read.error().message;
+  namespace fault = catalog::json::fault;
+  bool syntax = false;
+  for (std::string_view text :
+       {fault::kEofValue, fault::kEofObject, fault::kEofList, fault::kEofString, fault::kExpectedColon,
+        fault::kExpectedObjectCommaOrEnd, fault::kExpectedListCommaOrEnd, fault::kKeyMustBeString,
+        fault::kTrailingComma, fault::kExpectedValue, fault::kExpectedIdent, fault::kInvalidNumber,
+        fault::kControlCharacter, fault::kInvalidEscape, fault::kUnexpectedEndOfHexEscape, fault::kLoneLeadingSurrogate,
+        fault::kInvalidCodePoint}) {
+    syntax = syntax || message.compare(0, text.size(), text) == 0;
+  }
+  if (!syntax) return;
+  catalog::Result<Catalog> skipped = catalog::parse_manifest("{\"xersion\":" + value);
+  FUZZ_CHECK(!skipped.ok());
+  FUZZ_CHECK(skipped.error().message == message);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
+  check_read_and_skipped_alike(text);
   catalog::Result<Catalog> read = catalog::parse_manifest(text);
   if (!read.ok()) {
     FUZZ_CHECK(read.error().causes.empty());

@@ -137,7 +137,7 @@ TEST(ManifestReader, UnknownMembersAreSkippedAtAnyDepth) {
       R"j([{"name":"n","file":"f","category":"c","pattern":"p","section":"s","domains":[],"description":"d","tables":[],"primary_table":"t","references":[]}])j"));
   Catalog extra = must_read(
       R"j({"comment":"x","version":"1.0","generated_at":"2026-05-20","domains":[],"categories":[],"patterns":[],"sections":[],
-  "templates":[{"tags":[{"a":[1,{"b":null}],"c":{}},true,false,-1.5e3,"\uDC00"],"name":"n","file":"f","category":"c",
+  "templates":[{"tags":[{"a":[1,{"b":null}],"c":{}},true,false,-1.5e3,"\uD83D\uDE00 é"],"name":"n","file":"f","category":"c",
   "pattern":"p","section":"s","domains":[],"Name":"other","description":"d","tables":[],"primary_table":"t",
   "references":[{"note":{"x":[[]]},"column":"c","refers_to":"r.c","note":0}],"tags":null}],"comment":{"again":[]}}  )j");
   ASSERT_EQ(extra.templates.size(), 1u);
