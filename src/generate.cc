@@ -81,6 +81,7 @@ void print_report(const catalog::Template& tmpl, const std::vector<std::string>&
     platform::write_stdout("  [OK] " + target + " (" + std::to_string(size) + " bytes)\n");
   }
   platform::write_stdout("\n");
+  platform::flush_stdout();
 }
 
 }  // namespace
