@@ -65,7 +65,7 @@ catalog::Status write_source(const std::string& source, Lang lang, const std::st
 
   // Without --force the file is created only if it still is not there, so a
   // file that appears after the check above is not overwritten either.
-  platform::WriteMode mode = force ? platform::WriteMode::create_or_truncate : platform::WriteMode::create_new;
+  platform::WriteMode mode = force ? platform::WriteMode::replace : platform::WriteMode::create_new;
   if (std::optional<std::string> failure = platform::write_whole_file(target, text.value(), mode))
     return write_file_error(target, *failure);
   written.push_back(std::move(target));
