@@ -152,6 +152,7 @@ std::optional<FileMetadata> file_metadata(const std::string& path) {
   FileMetadata meta;
   meta.is_directory = S_ISDIR(st.st_mode);
   meta.size = static_cast<std::uint64_t>(st.st_size);
+  meta.identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
   return meta;
 }
 

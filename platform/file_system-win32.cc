@@ -173,6 +173,8 @@ std::optional<FileMetadata> file_metadata(const std::string& path) {
   FileMetadata meta;
   meta.is_directory = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
   meta.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+  meta.identity = {info.dwVolumeSerialNumber,
+                   (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
   return meta;
 }
 

@@ -10,9 +10,18 @@
 
 namespace platform {
 
+// Which file an entry is, whatever name reached it: the device and the inode
+// (on Windows the volume serial number and the file index).
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t file = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
 struct FileMetadata {
   bool is_directory = false;
   std::uint64_t size = 0;
+  FileIdentity identity;
 };
 
 // Metadata of whatever entry the path names, links followed: nothing when the

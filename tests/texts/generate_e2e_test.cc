@@ -199,6 +199,19 @@ TEST_F(GenerateE2e, ForceThroughLinksReplacesTheFileTheyName) {
   EXPECT_EQ(names_in(at("real")), std::set<std::string>{"x.js"});
 }
 
+TEST_F(GenerateE2e, ForceNeverReplacesAFileOfThisRunUnderAnotherName) {
+  tree_.write("cwd/out/" + header_, "old header\n");
+  fs::create_symlink(header_, at("out/" + item_));
+  auto result = generate({"--table=quotation", "--path=out", "--force"});
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "Error: File destination " + program_join("out", item_) + " adalah file yang sama dengan " +
+                            program_join("out", header_) +
+                            ", yang sudah ditulis pada run ini.\nFile tersebut tidak ditimpa.\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(read_file(at("out/" + header_)), kHeader);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(at("out/" + item_))));
+}
+
 TEST_F(GenerateE2e, SecondTargetExistingStopsAfterTheFirst) {
   tree_.write("cwd/out/" + item_, "old item\n");
   auto result = generate({"--table=quotation", "--path=out"});
