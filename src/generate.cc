@@ -90,10 +90,10 @@ catalog::Status write_source(const std::string& source, Lang lang, const std::st
 void print_report(const catalog::Template& tmpl, const std::vector<Written>& written) {
   platform::write_stdout("\n");
   platform::write_stdout("Generated " + std::to_string(written.size()) + " file dari template '" + tmpl.name + "':\n");
-  for (const auto& [target, identity] : written) {
-    std::optional<platform::FileMetadata> meta = platform::file_metadata(target);
+  for (const Written& file : written) {
+    std::optional<platform::FileMetadata> meta = platform::file_metadata(file.target);
     std::uint64_t size = meta ? meta->size : 0;
-    platform::write_stdout("  [OK] " + target + " (" + std::to_string(size) + " bytes)\n");
+    platform::write_stdout("  [OK] " + file.target + " (" + std::to_string(size) + " bytes)\n");
   }
   platform::write_stdout("\n");
   platform::flush_stdout();
