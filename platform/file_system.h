@@ -10,9 +10,18 @@
 
 namespace platform {
 
+// Which file an entry is, whatever name reached it: the device and the inode
+// (on Windows the volume serial number and the file index).
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t file = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
 struct FileMetadata {
   bool is_directory = false;
   std::uint64_t size = 0;
+  FileIdentity identity;
 };
 
 // Metadata of whatever entry the path names, links followed: nothing when the
@@ -28,12 +37,19 @@ std::optional<std::string> read_whole_file(const std::string& path);
 std::optional<std::string> create_directories(const std::string& path);
 
 enum class WriteMode {
-  create_new,          // fail when anything is already there (dangling links included)
-  create_or_truncate,  // replace the content of an existing file
+  // Fails when anything is already there (dangling links included). A write
+  // that fails removes the file again.
+  create_new,
+  // Writes a new file beside the target and moves it over the target only
+  // once every byte is written, so a failure leaves the old file whole and
+  // nothing new behind. The old file's permission bits are kept; a link at
+  // the target stays a link, and the file it names is the one replaced. A
+  // target that is not a regular file (a device, a pipe) is written in place.
+  replace,
 };
 
 // Writes `bytes` as the whole file and closes it. Nothing on success, else the
-// system error text; the file may then be left empty or partly written.
+// system error text.
 std::optional<std::string> write_whole_file(const std::string& path, std::string_view bytes, WriteMode mode);
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "src/generate.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,11 @@ catalog::Error target_exists_error(const std::string& target) {
   return catalog::Error("File destination sudah ada: " + target + "\nGunakan flag --force untuk overwrite.");
 }
 
+catalog::Error same_file_error(const std::string& target, const std::string& earlier) {
+  return catalog::Error("File destination " + target + " adalah file yang sama dengan " + earlier +
+                        ", yang sudah ditulis pada run ini.\nFile tersebut tidak ditimpa.");
+}
+
 catalog::Error source_filename_error(const std::string& source) {
   return catalog::Error("Tidak dapat extract filename dari source: " + source);
 }
@@ -36,9 +40,15 @@ catalog::Error write_file_error(const std::string& file, const std::string& syst
   return catalog::Error("Gagal menulis ke " + file + ": " + system_text);
 }
 
+// A file written by this run, under the name it was written as.
+struct Written {
+  std::string target;
+  std::optional<platform::FileIdentity> identity;
+};
+
 // Loads one source and writes it to its target; on success the target joins `written`.
 catalog::Status write_source(const std::string& source, Lang lang, const std::string& destination, bool into_directory,
-                             bool force, std::vector<std::string>& written) {
+                             bool force, std::vector<Written>& written) {
   catalog::Result<std::string> text =
       lang == Lang::sql ? catalog::load_sql_text(source) : catalog::load_kelvo_text(source);
   if (!text.ok()) return text.error();
@@ -50,10 +60,14 @@ catalog::Status write_source(const std::string& source, Lang lang, const std::st
     target = platform::path_join(destination, *name);
   }
 
+  std::optional<platform::FileMetadata> existing = platform::file_metadata(target);
+  if (existing && !force) return target_exists_error(target);
   // --force lets a run replace what was there before it, never a file that
-  // an earlier source of the same run has just written.
-  bool written_this_run = std::find(written.begin(), written.end(), target) != written.end();
-  if (written_this_run || (!force && platform::file_metadata(target))) return target_exists_error(target);
+  // an earlier source of the same run has just written, under whatever name.
+  if (existing) {
+    for (const Written& earlier : written)
+      if (earlier.identity == existing->identity) return same_file_error(target, earlier.target);
+  }
 
   if (std::optional<std::string_view> parent = platform::path_parent(target)) {
     std::string parent_dir(*parent);
@@ -65,22 +79,24 @@ catalog::Status write_source(const std::string& source, Lang lang, const std::st
 
   // Without --force the file is created only if it still is not there, so a
   // file that appears after the check above is not overwritten either.
-  platform::WriteMode mode = force ? platform::WriteMode::create_or_truncate : platform::WriteMode::create_new;
+  platform::WriteMode mode = force ? platform::WriteMode::replace : platform::WriteMode::create_new;
   if (std::optional<std::string> failure = platform::write_whole_file(target, text.value(), mode))
     return write_file_error(target, *failure);
-  written.push_back(std::move(target));
+  std::optional<platform::FileMetadata> now = platform::file_metadata(target);
+  written.push_back({std::move(target), now ? std::optional(now->identity) : std::nullopt});
   return catalog::Status::success();
 }
 
-void print_report(const catalog::Template& tmpl, const std::vector<std::string>& written) {
+void print_report(const catalog::Template& tmpl, const std::vector<Written>& written) {
   platform::write_stdout("\n");
   platform::write_stdout("Generated " + std::to_string(written.size()) + " file dari template '" + tmpl.name + "':\n");
-  for (const std::string& target : written) {
-    std::optional<platform::FileMetadata> meta = platform::file_metadata(target);
+  for (const Written& file : written) {
+    std::optional<platform::FileMetadata> meta = platform::file_metadata(file.target);
     std::uint64_t size = meta ? meta->size : 0;
-    platform::write_stdout("  [OK] " + target + " (" + std::to_string(size) + " bytes)\n");
+    platform::write_stdout("  [OK] " + file.target + " (" + std::to_string(size) + " bytes)\n");
   }
   platform::write_stdout("\n");
+  platform::flush_stdout();
 }
 
 }  // namespace
@@ -113,7 +129,7 @@ catalog::Status generate_files(const std::vector<catalog::Template>& templates, 
 
   // One source at a time: each is loaded and written before the next is
   // looked at, so an error leaves earlier files whole and later ones untouched.
-  std::vector<std::string> written;
+  std::vector<Written> written;
   for (const std::string& source : sources) {
     catalog::Status status = write_source(source, lang, path, into_directory, force, written);
     if (!status.ok()) return status;

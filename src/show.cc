@@ -19,8 +19,11 @@ void print_banner(std::size_t number, std::size_t count, const std::string& path
   platform::write_stdout("// FILE " + std::to_string(number) + " / " + std::to_string(count) + " : " + path + "\n");
   platform::write_stdout(kBannerRule);
   platform::write_stdout("\n");
+  platform::flush_stdout();
 }
 
+// Each piece goes to the reader when its step ends, before the next text is
+// loaded: a text that loads slowly must not hold back what came before it.
 catalog::Status show_kelvo(const catalog::Template& tmpl) {
   const std::vector<std::string>& files = tmpl.kelvo_files;
   if (files.empty()) return missing_kelvo_error(tmpl);
@@ -31,6 +34,7 @@ catalog::Status show_kelvo(const catalog::Template& tmpl) {
     platform::write_stdout(text.value());
     platform::write_stdout("\n");
     if (i + 1 < files.size()) platform::write_stdout("\n");
+    platform::flush_stdout();
   }
   return catalog::Status::success();
 }
@@ -40,6 +44,7 @@ catalog::Status show_sql(const catalog::Template& tmpl) {
   if (!text.ok()) return text.error();
   platform::write_stdout(strip_sql_comments(text.value()));
   platform::write_stdout("\n");
+  platform::flush_stdout();
   return catalog::Status::success();
 }
 

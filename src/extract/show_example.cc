@@ -14,6 +14,8 @@ catalog::Status show_example(const std::vector<catalog::Template>& templates, co
   const catalog::Template& tmpl = *found.value();
 
   extract::print_description_block(tmpl);
+  // The block reaches the reader before the SQL text, which may load slowly.
+  platform::flush_stdout();
 
   catalog::Result<std::string> sql = catalog::load_sql_text(tmpl.file);
   if (!sql.ok()) return sql.error();
@@ -23,6 +25,7 @@ catalog::Status show_example(const std::vector<catalog::Template>& templates, co
   output::print_bold_line("CONTOH DATA:");
   platform::write_stdout(*section);
   platform::write_stdout("\n");
+  platform::flush_stdout();
   return catalog::Status::success();
 }
 

@@ -72,7 +72,7 @@ void drain(int out_fd, int err_fd, Outcome& outcome) {
 
 }  // namespace
 
-Outcome run(const Request& request) {
+Started::Started(const Request& request) {
   int out_pipe[2] = {-1, -1};
   int err_pipe[2];
   if (::pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
@@ -92,9 +92,9 @@ Outcome run(const Request& request) {
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
 
-  pid_t pid = ::fork();
-  if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) {
+  pid_ = ::fork();
+  if (pid_ < 0) throw std::runtime_error("fork failed");
+  if (pid_ == 0) {
     int in = ::open("/dev/null", O_RDONLY);
     int out = request.sink == Sink::full_device ? ::open("/dev/full", O_WRONLY) : out_pipe[1];
     if (in < 0 || out < 0) ::_exit(126);
@@ -108,17 +108,55 @@ Outcome run(const Request& request) {
   }
   ::close(err_pipe[1]);
   if (out_pipe[1] >= 0) ::close(out_pipe[1]);
+  out_fd_ = out_pipe[0];
+  err_fd_ = err_pipe[0];
+}
 
-  Outcome outcome;
-  drain(out_pipe[0], err_pipe[0], outcome);
+Started::~Started() {
+  if (out_fd_ >= 0) ::close(out_fd_);
+  if (err_fd_ >= 0) ::close(err_fd_);
+  if (pid_ > 0) {
+    ::kill(pid_, SIGKILL);
+    while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+}
+
+const std::string& Started::read_out(std::size_t count, std::chrono::milliseconds timeout) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (out_fd_ >= 0 && outcome_.out.size() < count) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    pollfd fd = {out_fd_, POLLIN, 0};
+    int ready = ::poll(&fd, 1, static_cast<int>(left.count()));
+    if (ready < 0 && errno != EINTR) throw std::runtime_error("poll failed");
+    if (ready <= 0) continue;
+    char buffer[65536];
+    ssize_t n = ::read(out_fd_, buffer, sizeof buffer);
+    if (n > 0) {
+      outcome_.out.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0 || errno != EINTR) {
+      ::close(out_fd_);
+      out_fd_ = -1;
+    }
+  }
+  return outcome_.out;
+}
+
+Outcome Started::finish() {
+  drain(out_fd_, err_fd_, outcome_);
+  out_fd_ = err_fd_ = -1;
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
+  while (::waitpid(pid_, &status, 0) < 0) {
     if (errno != EINTR) throw std::runtime_error("waitpid failed");
   }
-  if (WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
-  return outcome;
+  pid_ = -1;
+  if (WIFEXITED(status)) outcome_.status = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) outcome_.signal = WTERMSIG(status);
+  return outcome_;
 }
+
+Outcome run(const Request& request) { return Started(request).finish(); }
 
 void PrintTo(Sink sink, std::ostream* out) {
   *out << (sink == Sink::captured ? "captured" : sink == Sink::closed_pipe ? "closed pipe" : "full device");

@@ -2,6 +2,9 @@
 // written, and the small private directories the fault tests work in.
 #pragma once
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -34,6 +37,29 @@ struct Outcome {
 // Starts the program with the null device as standard input and the default
 // action for SIGPIPE, as a shell would, and waits for it.
 Outcome run(const Request& request);
+
+// A program left running while the test reads its standard output as it
+// comes; the sink must be `captured`. A program still running when the object
+// goes away is killed.
+class Started {
+ public:
+  explicit Started(const Request& request);
+  ~Started();
+  Started(const Started&) = delete;
+  Started& operator=(const Started&) = delete;
+
+  // Reads standard output until `count` bytes in all have come, the stream
+  // ends or `timeout` passes; returns everything read so far.
+  const std::string& read_out(std::size_t count, std::chrono::milliseconds timeout);
+  // Reads both streams to their end and waits for the program.
+  Outcome finish();
+
+ private:
+  pid_t pid_ = -1;
+  int out_fd_ = -1;
+  int err_fd_ = -1;
+  Outcome outcome_;
+};
 
 // Names the sink in test names and messages.
 void PrintTo(Sink sink, std::ostream* out);

@@ -17,7 +17,8 @@ struct Invocation {
   std::optional<std::string> template_root;  // KELVO_TEMPLATE_ROOT; nothing: unset
   std::string cwd;                           // empty: the test's own
   std::string program = testing_support::kelvo_tools_program();
-  bool force_color = false;  // CLICOLOR_FORCE=1 instead of NO_COLOR=1
+  bool force_color = false;           // CLICOLOR_FORCE=1 instead of NO_COLOR=1
+  std::vector<std::string> launcher;  // words that start the program, before its path
 };
 
 testing_support::ProgramResult run_kelvo(const Invocation& invocation);

@@ -81,7 +81,9 @@ TEST_F(InTempDirectory, ForceNeverReplacesAFileOfTheSameRun) {
   std::vector<catalog::Template> templates = {two_tables_with_one_file_name()};
   catalog::Status status = kelvo::generate_files(templates, "twin", "out", Lang::kelvo, true);
   ASSERT_FALSE(status.ok());
-  EXPECT_EQ(status.error().message, "File destination sudah ada: out/twin.js\nGunakan flag --force untuk overwrite.");
+  EXPECT_EQ(status.error().message,
+            "File destination out/twin.js adalah file yang sama dengan out/twin.js, yang sudah ditulis pada run ini.\n"
+            "File tersebut tidak ditimpa.");
   EXPECT_EQ(testing_support::read_file(tree_.path("out/twin.js")), "first\n");
   EXPECT_EQ(out_, "");
 }
