@@ -6,6 +6,7 @@
 
 #include "src/command_line_style.h"
 #include "src/command_line_words.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -143,6 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"./build/kelvo-tools", PathStyle::posix, "kelvo-tools"},
         NameCase{"/usr/bin/kt", PathStyle::posix, "kt"}, NameCase{"dir\\kt", PathStyle::posix, "dir\\kt"},
         NameCase{"/", PathStyle::posix, "kelvo-tools"}, NameCase{"/bin/k\xFF", PathStyle::posix, "kelvo-tools"},
-        NameCase{std::nullopt, PathStyle::posix, "kelvo-tools"}));
+        NameCase{std::nullopt, PathStyle::posix, "kelvo-tools"}),
+    kelvo::test::by_text([](const NameCase& c) { return c.program.value_or("unset"); }));
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "src/command_line_help.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -134,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Words, HelpAndVersion,
                                            EndCase{{"-hx"}, Result::short_help}, EndCase{{"-Vh"}, Result::version},
                                            EndCase{{"--version", "--help"}, Result::version},
                                            EndCase{{"--show", "--help", "--show"}, Result::long_help},
-                                           EndCase{{"--table", "x", "-h"}, Result::short_help}));
+                                           EndCase{{"--table", "x", "-h"}, Result::short_help}),
+                         kelvo::test::by_text([](const EndCase& c) { return kelvo::test::command_text(c.args); }));
 
 struct ErrorCase {
   std::vector<std::string> args;
@@ -238,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Invalid text.
         ErrorCase{{"--table", "a\xFF"}, Kind::invalid_utf8, "", "", std::nullopt, true, {}},
         ErrorCase{{"--path=\xC3"}, Kind::invalid_utf8, "", "", std::nullopt, true, {}},
-        ErrorCase{{"--domain=a,\xFF"}, Kind::invalid_utf8, "", "", std::nullopt, true, {}}));
+        ErrorCase{{"--domain=a,\xFF"}, Kind::invalid_utf8, "", "", std::nullopt, true, {}}),
+    kelvo::test::by_text([](const ErrorCase& c) { return kelvo::test::command_text(c.args); }));
 
 TEST(Matching, WordsAfterTheFirstFaultAreNotExamined) {
   // The repeated --show comes first; the invalid value after it is never read.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "src/options.h"
+#include "tests/support/case_names.h"
 
 namespace kelvo {
 void PrintTo(Similarity s, std::ostream* os) { *os << s.numerator << "/" << s.denominator; }
@@ -97,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SuggestCase{"domxx", long_names, std::nullopt}, SuggestCase{"tabxxx", format_words, std::nullopt},
                       SuggestCase{"kelxxx", lang_words, std::nullopt},
                       // domain and list-domains both score 7/9; the later one wins.
-                      SuggestCase{"ms-domainvnd", long_names, "list-domains"}));
+                      SuggestCase{"ms-domainvnd", long_names, "list-domains"}),
+    kelvo::test::by_text([](const SuggestCase& c) { return c.given; }));
 
 TEST(Suggest, EquallySimilarCandidatesGoToTheLaterOne) {
   // Both score (2/3 + 2/3 + 1) / 3.

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "tests/ferrow/fake_system.h"
+#include "tests/support/case_names.h"
 #include "tools/ferrow/hardware/linux.h"
 #include "tools/ferrow/hardware_darwin.h"
 #include "tools/ferrow/main.h"
@@ -96,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"\xe2\x82", "\\ufffd\\ufffd", std::nullopt},
                       EscapeCase{"\xc0\xaf", "\\ufffd\\ufffd", std::nullopt},
                       EscapeCase{"\xed\xa0\x80z", "\\ufffd\\ufffd\\ufffdz", std::nullopt},
-                      EscapeCase{"\xf4\x90\x80\x80", "\\ufffd\\ufffd\\ufffd\\ufffd", std::nullopt}));
+                      EscapeCase{"\xf4\x90\x80\x80", "\\ufffd\\ufffd\\ufffd\\ufffd", std::nullopt}),
+    kelvo::test::by_text([](const EscapeCase& c) { return c.text; }));
 
 // A physical machine where every source answers.
 void answerEverything(FakeSystem& fake) {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "tests/support/case_names.h"
+
 namespace {
 
 std::string hex(const std::array<std::uint8_t, 32>& digest) {
@@ -38,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                              "rstu",
                              "cf5b16a778af8380036ce59e7b0492370b249b11e8f07a51afac45037afee9d1"},
                       Vector{std::string(1000000, 'a'),
-                             "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"}));
+                             "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"}),
+    kelvo::test::by_text([](const Vector& v) { return std::to_string(v.input.size()) + "_bytes"; }));
 
 INSTANTIATE_TEST_SUITE_P(
     PaddingEdges, Sha256Vectors,
@@ -49,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Vector{std::string(65, 'a'), "635361c48bb9eab14198e76ea8ab7f1a41685d6ad62aa9146d301d4f17eb0ae0"},
                       Vector{std::string(119, 'a'), "31eba51c313a5c08226adf18d4a359cfdfd8d2e816b13f4af952f7ea6584dcfb"},
                       Vector{std::string(120, 'a'),
-                             "2f3d335432c70b580af0e8e1b3674a7c020d683aa5f73aaaedfdc55af904c21c"}));
+                             "2f3d335432c70b580af0e8e1b3674a7c020d683aa5f73aaaedfdc55af904c21c"}),
+    kelvo::test::by_text([](const Vector& v) { return std::to_string(v.input.size()) + "_bytes"; }));
 
 }  // namespace

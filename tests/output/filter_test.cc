@@ -4,6 +4,7 @@
 
 #include "fixture_catalog.h"
 #include "src/modes.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Values, DomainNormalisation,
                                            DomainCase{{"  HR\t\n", "a,,b"}, {"hr", "a", "b"}},
                                            DomainCase{{"erp,ERP", "erp"}, {"erp", "erp", "erp"}},
                                            DomainCase{{"\v\f\rpos\u00a0", "\u3000crm\u2029"}, {"pos", "crm"}},
-                                           DomainCase{{"ÉRP", "ΟΔΟΣ", "İ"}, {"érp", "οδος", "i\u0307"}}));
+                                           DomainCase{{"ÉRP", "ΟΔΟΣ", "İ"}, {"érp", "οδος", "i\u0307"}}),
+                         kelvo::test::by_text([](const DomainCase& c) { return kelvo::test::command_text(c.values); }));
 
 TEST(DomainNormalisation, StepYieldsPiecesInOrderThenNothing) {
   Texts values = {" a ,B", ",", "c"};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
+
 namespace {
 
 using kelvo::output::json_quote;
@@ -24,7 +26,8 @@ INSTANTIATE_TEST_SUITE_P(
                       QuoteCase{std::string("\0\x01\x1f\x0b", 4), "\"\\u0000\\u0001\\u001f\\u000b\""},
                       QuoteCase{"\x7f", "\"\x7f\""},
                       // Slashes, angle brackets, ampersands and non-ASCII stay as they are.
-                      QuoteCase{"a/b <x> & y", "\"a/b <x> & y\""}, QuoteCase{"→ 表 \u2028", "\"→ 表 \u2028\""}));
+                      QuoteCase{"a/b <x> & y", "\"a/b <x> & y\""}, QuoteCase{"→ 表 \u2028", "\"→ 表 \u2028\""}),
+    kelvo::test::by_text([](const QuoteCase& c) { return c.text; }));
 
 TEST(JsonWriter, NestsWithTwoBlanksAndKeepsMemberOrder) {
   JsonWriter json;

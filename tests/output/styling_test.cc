@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "src/output/forms.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -32,6 +33,17 @@ INSTANTIATE_TEST_SUITE_P(
         StylingCase{{}, "0", {}, true, false},
         // CLICOLOR "0" turns it off; any other value leaves it to the terminal test.
         StylingCase{{}, {}, "0", true, false}, StylingCase{{}, {}, "1", true, true},
-        StylingCase{{}, {}, "", true, true}, StylingCase{{}, {}, "1", false, false}));
+        StylingCase{{}, {}, "", true, true}, StylingCase{{}, {}, "1", false, false}),
+    // Named by the variables set, then where the output goes.
+    kelvo::test::by_text([](const StylingCase& c) {
+      std::string text;
+      auto add = [&text](const char* name, const Var& v) {
+        if (v) text += std::string(name) + " " + (v->empty() ? "empty" : *v) + " ";
+      };
+      add("force", c.clicolor_force);
+      add("no_color", c.no_color);
+      add("clicolor", c.clicolor);
+      return text + (c.terminal ? "terminal" : "file");
+    }));
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "capture.h"
 #include "src/output/forms.h"
+#include "tests/support/case_names.h"
 #include "unicode/text.h"
 
 namespace {
@@ -225,7 +226,8 @@ TEST_P(TableFits, EveryLineWithinWidthAndContentKept) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, TableFits, ::testing::Values(16, 20, 33, 40, 52, 53, 60, 61, 79, 87, 88));
+INSTANTIATE_TEST_SUITE_P(Widths, TableFits, ::testing::Values(16, 20, 33, 40, 52, 53, 60, 61, 79, 87, 88),
+                         [](const auto& info) { return "width_" + std::to_string(info.param); });
 
 TEST(Table, NarrowerThanTheFrameGivesEveryColumnOneCharacter) {
   EXPECT_EQ(render_table({"Ab"}, {{"c d"}}, 0),

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
+
 namespace {
 
 using kelvo::Wildcard;
@@ -17,7 +19,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, InvalidWildcard,
                              // Two stars that are not a whole component.
                              "sales**", "**sales", "a**b", "a/**b", "x**/y", "a\\**b", "**.sql",
                              // A bracket that opens no complete set.
-                             "[", "[]", "[!", "[!]", "[abc", "abc[", "a[]b", "[!abc", "[a-z"));
+                             "[", "[]", "[!", "[!]", "[abc", "abc[", "a[]b", "[!abc", "[a-z"),
+                         kelvo::test::by_text([](const std::string& wildcard) { return wildcard; }));
 
 struct MatchCase {
   std::string wildcard;
@@ -86,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"[!a-c]", "d", true}, MatchCase{"[!a-c]", "b", false}, MatchCase{"[/]", "\\", true},
         MatchCase{"[\\]", "/", true}, MatchCase{"[!/]", "\\", false}, MatchCase{"[+-/]", "/", true},
         MatchCase{"[+-/]", ",", true}, MatchCase{"[+-/]", "\\", false}, MatchCase{"[à-ä]", "ã", true},
-        MatchCase{"[à-ä]", "a", false}, MatchCase{"[表]?", "表格", true}, MatchCase{"[ab]", "ab", false}));
+        MatchCase{"[à-ä]", "a", false}, MatchCase{"[表]?", "表格", true}, MatchCase{"[ab]", "ab", false}),
+    kelvo::test::by_text([](const MatchCase& c) { return c.wildcard + " " + c.text; }));
 
 }  // namespace

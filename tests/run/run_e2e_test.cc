@@ -2,6 +2,7 @@
 // on standard error, nothing on standard output, and ends with status 1.
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
 #include "tests/support/program_under_test.h"
 #include "tests/support/run_program.h"
 
@@ -46,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "--generate tidak mendukung wildcard. Gunakan nama tabel spesifik (e.g. --table=sales_order)"},
         CheckCase{{"--has-kelvo", "--no-kelvo"}, "--has-kelvo dan --no-kelvo tidak boleh dipakai bersamaan"},
         CheckCase{{"--has-kelvo", "--no-kelvo", "--force", "--path=x", "--lang=sql"},
-                  "--has-kelvo dan --no-kelvo tidak boleh dipakai bersamaan"}));
+                  "--has-kelvo dan --no-kelvo tidak boleh dipakai bersamaan"}),
+    kelvo::test::by_text([](const CheckCase& c) { return kelvo::test::command_text(c.args); }));
 
 }  // namespace

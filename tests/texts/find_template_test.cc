@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "src/template_lookup.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FindTemplate,
                                            LookupCase{"", ""}, LookupCase{"sales", ""}, LookupCase{"sales_order[", ""},
                                            // Full lower-casing: KELVIN SIGN becomes the letter k, É becomes é.
                                            LookupCase{"\xE2\x84\xAAiosk", "kiosk"},
-                                           LookupCase{"\xC3\x89T\xC3\x89", "\xC3\xA9t\xC3\xA9"}));
+                                           LookupCase{"\xC3\x89T\xC3\x89", "\xC3\xA9t\xC3\xA9"}),
+                         kelvo::test::by_text([](const LookupCase& c) { return c.request; }));
 
 TEST(FindTemplate, EmptyListFindsNothing) {
   auto result = kelvo::find_template({}, "x");

@@ -11,6 +11,7 @@
 
 #include "platform/output.h"
 #include "src/modes.h"
+#include "tests/support/case_names.h"
 #include "tests/support/run_program.h"
 #include "tests/texts/temp_tree.h"
 
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DestinationCase{"..", Lang::kelvo, true},
                       // What exists decides by its kind alone.
                       DestinationCase{"existing.sql", Lang::sql, true}, DestinationCase{"plain.txt", Lang::sql, false},
-                      DestinationCase{"existing.js", Lang::sql, false}, DestinationCase{".", Lang::sql, true}));
+                      DestinationCase{"existing.js", Lang::sql, false}, DestinationCase{".", Lang::sql, true}),
+    kelvo::test::by_text([](const DestinationCase& c) { return c.path + (c.lang == Lang::sql ? " sql" : " kelvo"); }));
 
 catalog::Template two_tables_with_one_file_name() {
   catalog::Template t;

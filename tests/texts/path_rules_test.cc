@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/case_names.h"
+
 namespace {
 
 using platform::PathStyle;
@@ -52,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // A backslash is an ordinary character here.
                       SplitCase{P, "out\\x.js", "out\\x.js", "", "js"},
                       SplitCase{P, "kelvo/transactional/quotation_item.js", "quotation_item.js", "kelvo/transactional",
-                                "js"}));
+                                "js"}),
+    kelvo::test::by_text([](const SplitCase& c) { return c.path; }));
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, PathSplit,
@@ -67,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{W, "//server/share/d/x.js", "x.js", "//server/share/d", "js"},
                       SplitCase{W, "\\", none, none, none}, SplitCase{W, "\\dir", "dir", "\\", none},
                       SplitCase{W, "..\\..", none, "..", none}, SplitCase{W, ".sql", ".sql", "", none},
-                      SplitCase{W, "notes.", "notes.", "", ""}, SplitCase{W, "", none, none, none}));
+                      SplitCase{W, "notes.", "notes.", "", ""}, SplitCase{W, "", none, none, none}),
+    kelvo::test::by_text([](const SplitCase& c) { return c.path; }));
 
 struct JoinCase {
   PathStyle style;
@@ -93,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                       JoinCase{W, "out", "kelvo/master-data/city.js", "out\\kelvo/master-data/city.js"},
                       JoinCase{W, "out\\", "x.js", "out\\x.js"}, JoinCase{W, "out/", "x.js", "out/x.js"},
                       JoinCase{W, "", "x.js", "x.js"}, JoinCase{W, "C:", "x.js", "C:x.js"},
-                      JoinCase{W, "C:\\", "x.js", "C:\\x.js"}, JoinCase{W, "C:dir", "x.js", "C:dir\\x.js"}));
+                      JoinCase{W, "C:\\", "x.js", "C:\\x.js"}, JoinCase{W, "C:dir", "x.js", "C:dir\\x.js"}),
+    kelvo::test::by_text([](const JoinCase& c) { return c.base + " " + c.more; }));
 
 TEST(PathSeparator, BackslashSeparatesOnlyOnWindows) {
   EXPECT_TRUE(platform::is_path_separator('/', P));

@@ -7,6 +7,7 @@
 
 #include "src/extract/example_section.h"
 #include "src/show.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, SplitLines,
                                            SplitCase{"a\n", {"a"}}, SplitCase{"a\n\nb", {"a", "", "b"}},
                                            SplitCase{"a\r\nb\r\n", {"a", "b"}},
                                            // Only a carriage return right before a line feed goes.
-                                           SplitCase{"a\rb\r", {"a\rb\r"}}, SplitCase{"a\r\r\n", {"a\r"}}));
+                                           SplitCase{"a\rb\r", {"a\rb\r"}}, SplitCase{"a\r\r\n", {"a\r"}}),
+                         kelvo::test::by_text([](const SplitCase& c) { return c.text; }));
 
 struct StripCase {
   std::string name;

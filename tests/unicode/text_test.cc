@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_names.h"
+
 namespace {
 
 // Narrow literals below are UTF-8; "\u...." keeps the test source readable in any editor.
@@ -74,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"\u180ex\ufeff", "\u180ex\ufeff"},        // nor these
                     TextCase{" \xC2 x \xE2\x80 ", "\xC2 x \xE2\x80"},  // invalid bytes are kept
                     TextCase{"\xA0x\xA0", "\xA0x\xA0"},                // a lone byte A0 is not U+00A0
-                    TextCase{"x\xE2\x80\xA8\xE2\x80\xA8", "x"}));
+                    TextCase{"x\xE2\x80\xA8\xE2\x80\xA8", "x"}),
+    kelvo::test::by_text([](const TextCase& c) { return c.input; }));
 
 TEST(IsWhiteSpace, FollowsTheProperty) {
   for (char32_t cp :
@@ -111,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"A\xFF"
                              "B\xE2\x82",
                              "a\xFF"
-                             "b\xE2\x82"}));  // invalid bytes pass through
+                             "b\xE2\x82"}),  // invalid bytes pass through
+    kelvo::test::by_text([](const TextCase& c) { return c.input; }));
 
 // Greek capital sigma lower-cases to the final form at the end of a word.
 INSTANTIATE_TEST_SUITE_P(
@@ -129,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"a\u03a3", "a\u03c2"},                                    // any cased letter counts
                     TextCase{"\u03a3\u03a3", "\u03c3\u03c2"},                          // second follows a cased one
                     TextCase{"\xFF\u03a3", "\xFF\u03c3"},                              // an invalid byte is not cased
-                    TextCase{"\u0391\u03a3\xFF", "\u03b1\u03c2\xFF"}));
+                    TextCase{"\u0391\u03a3\xFF", "\u03b1\u03c2\xFF"}),
+    kelvo::test::by_text([](const TextCase& c) { return c.input; }));
 
 // ---- to_lower_simple ----
 
@@ -152,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"A\xFF"
                              "B\xE2\x82",
                              "a\xFF"
-                             "b\xE2\x82"}));  // invalid bytes pass through
+                             "b\xE2\x82"}),  // invalid bytes pass through
+    kelvo::test::by_text([](const TextCase& c) { return c.input; }));
 
 // Every character of the database lower-cases to its own simple mapping, or stays.
 TEST(UnicodeDataFile, SimpleLowerCaseOfEveryCharacter) {
@@ -221,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf8Case{"\xE2\x82x", R "x"},                                  // truncated before ASCII
                     Utf8Case{"\xE2\x82\xE2\x82\xAC", R "\u20ac"},                  // truncated before a valid one
                     // The worked example of the Unicode Standard's "maximal subpart" practice.
-                    Utf8Case{"\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64", "a" R R R "b" R "c" R R "d"}));
+                    Utf8Case{"\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64", "a" R R R "b" R "c" R R "d"}),
+    kelvo::test::by_text([](const Utf8Case& c) { return c.input; }));
 #undef R
 
 // ---- grapheme clusters and display width ----
@@ -246,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GraphemeBreakCase,
                                                    {18}},                                 // family sequence
                                          BreakCase{"a\u200D\U0001F469", {4, 8}},          // joiner after a letter
                                          BreakCase{"\u1100\u1161\u11A8\u1100", {9, 12}},  // conjoining jamo
-                                         BreakCase{"\xFF\u0301\xE2\x82", {3, 5}}));       // invalid bytes as U+FFFD
+                                         BreakCase{"\xFF\u0301\xE2\x82", {3, 5}}),
+                         kelvo::test::by_text([](const BreakCase& c) { return c.text; }));  // invalid bytes as U+FFFD
 
 TEST(NextGraphemeEnd, AtOrPastTheEndReturnsTheSize) {
   EXPECT_EQ(unicode::next_grapheme_end("abc", 3), 3u);
@@ -264,25 +272,25 @@ class DisplayWidthTest : public testing::TestWithParam<WidthCase> {};
 
 TEST_P(DisplayWidthTest, CountsColumns) { EXPECT_EQ(unicode::display_width(GetParam().text), GetParam().width); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DisplayWidthTest,
-                         testing::Values(WidthCase{"", 0}, WidthCase{"sales_order", 11}, WidthCase{"\t\r\n\x1b", 0},
-                                         WidthCase{"\u65e5\u672c\u8a9e", 6},  // CJK ideographs
-                                         WidthCase{"\ud55c\uad6d\uc5b4", 6},  // Hangul syllables
-                                         WidthCase{"\u1100\u1161\u11A8", 2},  // conjoining jamo form one syllable
-                                         WidthCase{"\uff21\uff71", 3},        // fullwidth A, halfwidth katakana
-                                         WidthCase{"\u2502\u2500\u256a", 3},  // box drawing
-                                         WidthCase{"e\u0301\u0323", 1}, WidthCase{"\u0301", 0},  // combining marks
-                                         WidthCase{"a\u200Bb\u00AD", 3},  // zero width space; soft hyphen shows
-                                         WidthCase{"\U0001F44D", 2},
-                                         WidthCase{"\U0001F44D\U0001F3FD", 2},  // emoji, skin tone
-                                         WidthCase{"\U0001F468\u200D\U0001F469\u200D\U0001F467", 2},
-                                         WidthCase{"\U0001F3F3\uFE0F\u200D\U0001F308", 2},          // rainbow flag
-                                         WidthCase{"\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7", 4},  // two flags
-                                         WidthCase{"\u2764", 1},
-                                         WidthCase{"\u2764\uFE0F", 2},  // heart: text, then emoji form
-                                         WidthCase{"#\uFE0F\u20E3", 2}, WidthCase{"a\uFE0F", 1},
-                                         WidthCase{"\u270C\U0001F3FD", 2},  // text-default emoji with skin tone
-                                         WidthCase{"x\xFFy", 3}));          // U+FFFD for the invalid byte
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DisplayWidthTest,
+    testing::Values(WidthCase{"", 0}, WidthCase{"sales_order", 11}, WidthCase{"\t\r\n\x1b", 0},
+                    WidthCase{"\u65e5\u672c\u8a9e", 6},                     // CJK ideographs
+                    WidthCase{"\ud55c\uad6d\uc5b4", 6},                     // Hangul syllables
+                    WidthCase{"\u1100\u1161\u11A8", 2},                     // conjoining jamo form one syllable
+                    WidthCase{"\uff21\uff71", 3},                           // fullwidth A, halfwidth katakana
+                    WidthCase{"\u2502\u2500\u256a", 3},                     // box drawing
+                    WidthCase{"e\u0301\u0323", 1}, WidthCase{"\u0301", 0},  // combining marks
+                    WidthCase{"a\u200Bb\u00AD", 3},                         // zero width space; soft hyphen shows
+                    WidthCase{"\U0001F44D", 2}, WidthCase{"\U0001F44D\U0001F3FD", 2},  // emoji, skin tone
+                    WidthCase{"\U0001F468\u200D\U0001F469\u200D\U0001F467", 2},
+                    WidthCase{"\U0001F3F3\uFE0F\u200D\U0001F308", 2},          // rainbow flag
+                    WidthCase{"\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7", 4},  // two flags
+                    WidthCase{"\u2764", 1}, WidthCase{"\u2764\uFE0F", 2},      // heart: text, then emoji form
+                    WidthCase{"#\uFE0F\u20E3", 2}, WidthCase{"a\uFE0F", 1},
+                    WidthCase{"\u270C\U0001F3FD", 2},  // text-default emoji with skin tone
+                    WidthCase{"x\xFFy", 3}),
+    kelvo::test::by_text([](const WidthCase& c) { return c.text; }));  // U+FFFD for the invalid byte
 
 TEST(GraphemeWidth, TakesTheFirstCharacter) {
   EXPECT_EQ(unicode::grapheme_width(""), 0u);
