@@ -52,6 +52,8 @@ template <typename... Ts>
 struct Overloaded : Ts... {
   using Ts::operator()...;
 };
+template <typename... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // The kind follows from the type of the member filled.
 OptionKind kind_of(const CliField& field) {
