@@ -55,8 +55,8 @@ std::string joined(const Words& words) {
 // "[default: ...]" and "[possible values: ...]", where the option has them.
 std::vector<std::string> notes_of(const OptionDef& option) {
   std::vector<std::string> notes;
-  if (option.default_word != nullptr && takes_value(option.kind))
-    notes.push_back("[default: " + *option.default_word + "]");
+  if (option.default_word && takes_value(option.kind))
+    notes.push_back("[default: " + std::string(*option.default_word) + "]");
   if (is_value_set(option)) {
     const auto& words = option.kind == OptionKind::lang_value ? lang_values() : format_values();
     notes.push_back("[possible values: " + joined(words) + "]");
@@ -76,7 +76,7 @@ void add_indented(StyledText& out, std::string_view text, std::string_view inden
 }
 
 StyledText help_text(const Command& command, std::string_view program, bool long_form) {
-  const std::vector<OptionDef> options = parser_options(command);
+  const std::vector<OptionDef>& options = command.options;
 
   std::size_t widest = 0;
   for (const OptionDef& option : options) widest = std::max(widest, width(display_form(option)));
@@ -145,7 +145,7 @@ void add_quoted(StyledText& out, std::string_view text, TextStyle style) { out.a
 }  // namespace
 
 StyledText usage_line(const Command& command, std::string_view program, const std::vector<std::size_t>& named) {
-  const std::vector<OptionDef> options = parser_options(command);
+  const std::vector<OptionDef>& options = command.options;
   StyledText out;
   out.add(kUsageHeading, TextStyle::heading).add(" ");
   out.add(program, TextStyle::literal);

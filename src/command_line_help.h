@@ -13,7 +13,7 @@
 namespace kelvo {
 
 // "Usage: <program> [OPTIONS]", or with the named options (indices into
-// parser_options(command)) in place of "[OPTIONS]" when there are any.
+// Command::options) in place of "[OPTIONS]" when there are any.
 StyledText usage_line(const Command& command, std::string_view program, const std::vector<std::size_t>& named = {});
 
 // -h: the about text and one line per option.

@@ -1,6 +1,7 @@
 #include "src/command_line_match.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "src/suggest.h"
@@ -25,9 +26,8 @@ std::string_view first_character(std::string_view text) {
 
 class Matcher {
  public:
-  Matcher(const Command& command, WordEncoding encoding)
-      : options_(parser_options(command)), user_options_(command.options.size()), encoding_(encoding) {
-    outcome_.matches.options.resize(user_options_);
+  Matcher(const Command& command, WordEncoding encoding) : options_(command.options), encoding_(encoding) {
+    outcome_.matches.options.resize(options_.size());
   }
 
   MatchOutcome run(const std::vector<std::string>& args) {
@@ -189,12 +189,12 @@ class Matcher {
   }
 
   void apply_defaults() {
-    for (std::size_t i = 0; i < user_options_; ++i) {
+    for (std::size_t i = 0; i < options_.size(); ++i) {
       const OptionDef& option = options_[i];
       OptionMatch& match = outcome_.matches.options[i];
       if (option.kind == OptionKind::flag && !match.flag) match.flag = false;
       if ((option.kind == OptionKind::lang_value || option.kind == OptionKind::format_value) && !match.given &&
-          option.default_word != nullptr) {
+          option.default_word) {
         // A default that does not parse leaves the value empty; filling reports it.
         (void)parse_value(i, *option.default_word, match.parsed);
       }
@@ -288,8 +288,7 @@ class Matcher {
     return false;
   }
 
-  const std::vector<OptionDef> options_;
-  const std::size_t user_options_;
+  const std::vector<OptionDef>& options_;
   const WordEncoding encoding_;
   MatchOutcome outcome_;
   std::vector<std::size_t> given_;  // options that took effect, in order of first appearance
@@ -304,54 +303,30 @@ MatchOutcome match_arguments(const Command& command, const std::vector<std::stri
 }
 
 std::variant<Cli, std::string> fill_cli(const Command& command, Matches matches) {
-  auto find = [&](std::string_view id) -> OptionMatch* {
-    for (std::size_t i = 0; i < command.options.size() && i < matches.options.size(); ++i)
-      if (command.options[i].id == id) return &matches.options[i];
-    return nullptr;
-  };
-  std::optional<std::string> missing;
-  auto list = [&](std::string_view id, std::vector<std::string>& field) {
-    if (OptionMatch* match = find(id)) field = std::move(match->values);
-  };
-  auto text = [&](std::string_view id, std::optional<std::string>& field) {
-    OptionMatch* match = find(id);
-    if (match && !match->values.empty()) field = std::move(match->values.front());
-  };
-  auto flag = [&](std::string_view id, bool& field) {
-    OptionMatch* match = find(id);
-    if (match && match->flag)
-      field = *match->flag;
-    else if (!missing)
-      missing = std::string(id);
-  };
-  auto value = [&]<typename T>(std::string_view id, T& field) {
-    OptionMatch* match = find(id);
-    if (match && std::holds_alternative<T>(match->parsed))
-      field = std::get<T>(match->parsed);
-    else if (!missing)
-      missing = std::string(id);
-  };
-
   Cli cli;
-  list("domain", cli.domain);
-  text("table", cli.table);
-  text("category", cli.category);
-  text("pattern", cli.pattern);
-  text("section", cli.section);
-  flag("example", cli.example);
-  flag("show", cli.show);
-  flag("generate", cli.generate);
-  text("path", cli.path);
-  flag("force", cli.force);
-  flag("list_domains", cli.list_domains);
-  flag("list_categories", cli.list_categories);
-  flag("list_sections", cli.list_sections);
-  flag("stats", cli.stats);
-  value("format", cli.format);
-  value("lang", cli.lang);
-  flag("has_kelvo", cli.has_kelvo);
-  flag("no_kelvo", cli.no_kelvo);
-  if (missing) return std::string(kRequiredNotProvided) + *missing;
+  for (std::size_t i = 0; i < command.options.size(); ++i) {
+    OptionMatch absent;
+    OptionMatch& match = i < matches.options.size() ? matches.options[i] : absent;
+    // False when a flag or a value set holds no value of its type.
+    bool filled = std::visit(
+        [&]<typename Field>(Field field) {
+          if constexpr (std::is_same_v<Field, std::vector<std::string> Cli::*>) {
+            cli.*field = std::move(match.values);
+          } else if constexpr (std::is_same_v<Field, std::optional<std::string> Cli::*>) {
+            if (!match.values.empty()) cli.*field = std::move(match.values.front());
+          } else if constexpr (std::is_same_v<Field, bool Cli::*>) {
+            if (!match.flag) return false;
+            cli.*field = *match.flag;
+          } else if constexpr (!std::is_same_v<Field, std::monostate>) {
+            using Value = std::remove_reference_t<decltype(cli.*field)>;
+            if (!std::holds_alternative<Value>(match.parsed)) return false;
+            cli.*field = std::get<Value>(match.parsed);
+          }
+          return true;
+        },
+        command.options[i].field);
+    if (!filled) return std::string(kRequiredNotProvided) + command.options[i].id;
+  }
   return cli;
 }
 

@@ -31,7 +31,7 @@ struct Matches {
 // Which usage line a report carries.
 struct UsageLine {
   bool shown = false;
-  // Indices into parser_options(command), in order of first appearance. Empty:
+  // Indices into Command::options, in order of first appearance. Empty:
   // the full form "[OPTIONS]".
   std::vector<std::size_t> options;
 };

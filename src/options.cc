@@ -1,5 +1,6 @@
 #include "src/options.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace kelvo {
@@ -14,31 +15,31 @@ constexpr std::string_view kLongAbout =
 
 struct OptionSpec {
   std::string_view id;
-  OptionKind kind;
+  CliField field;
   std::string_view help;
 };
 
 // Display order is declaration order.
 constexpr OptionSpec kOptions[] = {
-    {"domain", OptionKind::list, "Filter berdasarkan domain (csv). Contoh: --domain=erp,inventory"},
-    {"table", OptionKind::text, "Filter berdasarkan nama tabel (wildcard). Contoh: --table=sales*"},
-    {"category", OptionKind::text, "Filter berdasarkan category (master-data | transactional)"},
-    {"pattern", OptionKind::text, "Filter berdasarkan pattern (single-table | master-detail)"},
-    {"section", OptionKind::text, "Filter berdasarkan section (lihat --list-sections)"},
-    {"example", OptionKind::flag,
+    {"domain", &Cli::domain, "Filter berdasarkan domain (csv). Contoh: --domain=erp,inventory"},
+    {"table", &Cli::table, "Filter berdasarkan nama tabel (wildcard). Contoh: --table=sales*"},
+    {"category", &Cli::category, "Filter berdasarkan category (master-data | transactional)"},
+    {"pattern", &Cli::pattern, "Filter berdasarkan pattern (single-table | master-detail)"},
+    {"section", &Cli::section, "Filter berdasarkan section (lihat --list-sections)"},
+    {"example", &Cli::example,
      "Khusus dengan --show: cetak hanya section CONTOH DATA (narasi + sample data, tanpa struktur DDL)"},
-    {"show", OptionKind::flag, "Cetak schema template. Wajib bersama --table=<nama-tabel-spesifik>"},
-    {"generate", OptionKind::flag, "Generate file template ke filesystem. Wajib bersama --table dan --path"},
-    {"path", OptionKind::text, "Path destination untuk --generate (directory atau file path)"},
-    {"force", OptionKind::flag, "Force overwrite file destination jika sudah ada"},
-    {"list_domains", OptionKind::flag, "List semua domain aplikasi yang tersedia"},
-    {"list_categories", OptionKind::flag, "List semua category yang tersedia"},
-    {"list_sections", OptionKind::flag, "List semua section yang tersedia"},
-    {"stats", OptionKind::flag, "Tampilkan statistik koleksi template"},
-    {"format", OptionKind::format_value, "Format output: table (default) | plain | json"},
-    {"lang", OptionKind::lang_value, "Bahasa schema: kelvo (default) | sql. Berpengaruh ke --show dan --generate"},
-    {"has_kelvo", OptionKind::flag, "Filter hanya template yang sudah memiliki versi KELVO"},
-    {"no_kelvo", OptionKind::flag, "Filter hanya template yang belum memiliki versi KELVO (gap analysis)"},
+    {"show", &Cli::show, "Cetak schema template. Wajib bersama --table=<nama-tabel-spesifik>"},
+    {"generate", &Cli::generate, "Generate file template ke filesystem. Wajib bersama --table dan --path"},
+    {"path", &Cli::path, "Path destination untuk --generate (directory atau file path)"},
+    {"force", &Cli::force, "Force overwrite file destination jika sudah ada"},
+    {"list_domains", &Cli::list_domains, "List semua domain aplikasi yang tersedia"},
+    {"list_categories", &Cli::list_categories, "List semua category yang tersedia"},
+    {"list_sections", &Cli::list_sections, "List semua section yang tersedia"},
+    {"stats", &Cli::stats, "Tampilkan statistik koleksi template"},
+    {"format", &Cli::format, "Format output: table (default) | plain | json"},
+    {"lang", &Cli::lang, "Bahasa schema: kelvo (default) | sql. Berpengaruh ke --show dan --generate"},
+    {"has_kelvo", &Cli::has_kelvo, "Filter hanya template yang sudah memiliki versi KELVO"},
+    {"no_kelvo", &Cli::no_kelvo, "Filter hanya template yang belum memiliki versi KELVO (gap analysis)"},
 };
 
 // The parser's own entries.
@@ -47,22 +48,47 @@ constexpr std::string_view kHelpLong = "Print help (see a summary with '-h')";
 constexpr std::string_view kHelpPlain = "Print help";
 constexpr std::string_view kVersionHelp = "Print version";
 
-OptionDef make_option(const OptionSpec& spec, std::size_t order) {
+template <typename... Ts>
+struct Overloaded : Ts... {
+  using Ts::operator()...;
+};
+template <typename... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+// The kind follows from the type of the member filled.
+OptionKind kind_of(const CliField& field) {
+  return std::visit(
+      Overloaded{[](std::monostate) { return OptionKind::flag; },
+                 [](std::vector<std::string> Cli::*) { return OptionKind::list; },
+                 [](std::optional<std::string> Cli::*) { return OptionKind::text; },
+                 [](bool Cli::*) { return OptionKind::flag; }, [](Lang Cli::*) { return OptionKind::lang_value; },
+                 [](Format Cli::*) { return OptionKind::format_value; }},
+      field);
+}
+
+// A value set's default is the word of what a fresh Cli holds.
+std::optional<std::string_view> default_word_of(const CliField& field) {
+  const Cli fresh;
+  if (const auto* lang = std::get_if<Lang Cli::*>(&field)) return lang_word(fresh.*(*lang));
+  if (const auto* format = std::get_if<Format Cli::*>(&field)) return format_word(fresh.*(*format));
+  return std::nullopt;
+}
+
+OptionDef make_option(const OptionSpec& spec) {
   OptionDef option;
   option.id = std::string(spec.id);
   option.long_name = option.id;
   for (char& c : option.long_name)
     if (c == '_') c = '-';
-  if (takes_value(spec.kind)) {
+  option.kind = kind_of(spec.field);
+  option.field = spec.field;
+  if (takes_value(option.kind)) {
     option.value_name = option.id;
     for (char& c : option.value_name)
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
-  option.kind = spec.kind;
   option.help = std::string(spec.help);
-  if (spec.kind == OptionKind::lang_value) option.default_word = &default_lang_text();
-  if (spec.kind == OptionKind::format_value) option.default_word = &default_format_text();
-  option.display_order = order;
+  option.default_word = default_word_of(spec.field);
   return option;
 }
 
@@ -80,23 +106,12 @@ Command new_command(std::string_view name) {
 }
 
 Command build_command(Command command) {
-  command.group = "Cli";
-  for (const OptionSpec& spec : kOptions) command.group_members.emplace_back(spec.id);
-  for (const OptionSpec& spec : kOptions) command.options.push_back(make_option(spec, command.options.size()));
+  for (const OptionSpec& spec : kOptions) command.options.push_back(make_option(spec));
   command.version = std::string(kVersion);
   command.about = std::string(kAbout);
   command.long_about = std::string(kLongAbout);
+  add_parser_options(command);
   return command;
-}
-
-const std::string& default_lang_text() {
-  static const std::string* const text = new std::string(lang_word(Lang::kelvo));
-  return *text;
-}
-
-const std::string& default_format_text() {
-  static const std::string* const text = new std::string(format_word(Format::table));
-  return *text;
 }
 
 const std::vector<std::string_view>& lang_values() {
@@ -113,8 +128,7 @@ std::string_view lang_word(Lang lang) { return lang_values()[static_cast<std::si
 
 std::string_view format_word(Format format) { return format_values()[static_cast<std::size_t>(format)]; }
 
-std::vector<OptionDef> parser_options(const Command& command) {
-  std::vector<OptionDef> options = command.options;
+void add_parser_options(Command& command) {
   OptionDef help;
   help.id = "help";
   help.long_name = "help";
@@ -124,8 +138,7 @@ std::vector<OptionDef> parser_options(const Command& command) {
   bool has_long_text = !command.long_about.empty();
   help.help = std::string(has_long_text ? kHelpShort : kHelpPlain);
   help.long_help = std::string(has_long_text ? kHelpLong : kHelpPlain);
-  help.display_order = options.size();
-  options.push_back(std::move(help));
+  command.options.push_back(std::move(help));
   if (!command.version.empty()) {
     OptionDef version;
     version.id = "version";
@@ -133,10 +146,8 @@ std::vector<OptionDef> parser_options(const Command& command) {
     version.kind = OptionKind::version;
     version.short_name = 'V';
     version.help = std::string(kVersionHelp);
-    version.display_order = options.size();
-    options.push_back(std::move(version));
+    command.options.push_back(std::move(version));
   }
-  return options;
 }
 
 std::string display_form(const OptionDef& option) {

@@ -3,9 +3,10 @@
 // to match words, to write the help and to word its usage errors.
 #pragma once
 
-#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "src/cli.h"
@@ -24,17 +25,22 @@ enum class OptionKind : unsigned char {
   version,       // the parser's own -V / --version
 };
 
+// The Cli member an option fills; its type decides the option's kind. Nothing
+// for the parser's own options.
+using CliField = std::variant<std::monostate, std::vector<std::string> Cli::*, std::optional<std::string> Cli::*,
+                              bool Cli::*, Lang Cli::*, Format Cli::*>;
+
 struct OptionDef {
   std::string id;          // list_domains
   std::string long_name;   // list-domains
   std::string value_name;  // empty for options that take no value
   OptionKind kind = OptionKind::flag;
+  CliField field;
   char short_name = '\0';  // only the parser's own options have one
   std::string help;        // shown by the short help
   std::string long_help;   // shown by the long help; empty: the same as `help`
   // The word used when the option is absent; shown as "[default: ...]".
-  const std::string* default_word = nullptr;
-  std::size_t display_order = 0;
+  std::optional<std::string_view> default_word;
 };
 
 struct Command {
@@ -42,22 +48,22 @@ struct Command {
   std::string version;
   std::string about;
   std::string long_about;
-  std::string group;  // the id of the group naming every option
-  std::vector<std::string> group_members;
-  std::vector<OptionDef> options;  // in display order
+  // In display order, as the parser matches them: the command's own, then the
+  // parser's help and, when the command has a version, version.
+  std::vector<OptionDef> options;
 };
 
 // The bare command with the parser's defaults: only a name.
 Command new_command(std::string_view name);
 
-// Completes `command` with the group, the eighteen options, the version and
-// the two descriptions. Every call yields the same definitions.
+// Completes `command` with the eighteen options, the version, the two
+// descriptions and the parser's own options. Every call yields the same
+// definitions.
 Command build_command(Command command);
 
-// The default words of --lang and --format. Made once, on first use, and
-// shared by every build of the definitions.
-const std::string& default_lang_text();
-const std::string& default_format_text();
+// Appends the parser's own help and, when the command has a version, version.
+// Their texts depend on the command's, so this comes once those are set.
+void add_parser_options(Command& command);
 
 // The words of the value sets in declared order; a value's number is its index.
 const std::vector<std::string_view>& lang_values();
@@ -66,10 +72,6 @@ std::string_view lang_word(Lang lang);
 std::string_view format_word(Format format);
 
 bool takes_value(OptionKind kind);
-
-// The options as the parser matches them: those of the command in display
-// order, then its own help and, when the command has a version, version.
-std::vector<OptionDef> parser_options(const Command& command);
 
 // "--lang <LANG>" or "--show": how messages and usage lines name an option.
 std::string display_form(const OptionDef& option);

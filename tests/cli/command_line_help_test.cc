@@ -31,6 +31,7 @@ TEST(ShortHelp, VeryWideOptionsPutEveryHelpTextBelowItsOption) {
   // and this help text does not fit into the 52 columns left.
   command.options.push_back(flag(std::string(38, 'w'), std::string(60, 'x')));
   command.options.push_back(flag("short", "Fits"));
+  kelvo::add_parser_options(command);
   EXPECT_EQ(kelvo::short_help(command, "demo").render(false),
             "Demo\n"
             "\n"
@@ -55,6 +56,7 @@ TEST(ShortHelp, WideOptionsWhoseHelpFitsStayOnOneLine) {
   kelvo::Command command = kelvo::new_command("demo");
   command.version = "1.0";
   command.options.push_back(flag(std::string(38, 'w'), std::string(52, 'x')));
+  kelvo::add_parser_options(command);
   std::string help = kelvo::short_help(command, "demo").render(false);
   EXPECT_NE(help.find("      --" + std::string(38, 'w') + "  " + std::string(52, 'x') + "\n"), std::string::npos)
       << help;

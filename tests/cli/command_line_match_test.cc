@@ -33,7 +33,7 @@ Cli parse(const std::vector<std::string>& args) {
 
 // The long forms of the options a usage line names.
 std::vector<std::string> usage_names(const UsageError& error) {
-  std::vector<kelvo::OptionDef> options = kelvo::parser_options(command());
+  const std::vector<kelvo::OptionDef>& options = command().options;
   std::vector<std::string> names;
   for (std::size_t index : error.usage.options) names.push_back("--" + options.at(index).long_name);
   return names;

@@ -60,9 +60,8 @@ TEST(JaroSimilarity, ValuesCompareExactly) {
 
 std::vector<std::string_view> long_names() {
   std::vector<std::string_view> names;
-  static const std::vector<kelvo::OptionDef> options =
-      kelvo::parser_options(kelvo::build_command(kelvo::new_command("kelvo-tools")));
-  for (const auto& option : options) names.push_back(option.long_name);
+  static const kelvo::Command command = kelvo::build_command(kelvo::new_command("kelvo-tools"));
+  for (const auto& option : command.options) names.push_back(option.long_name);
   return names;
 }
 
