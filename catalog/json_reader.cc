@@ -2,25 +2,15 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 
+#include "catalog/json_number.h"
 #include "unicode/text.h"
 
 namespace catalog::json {
 
 namespace {
-
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
-
-// True when `value * 10 + digit` would exceed `limit`.
-template <typename T>
-bool overflows(T value, T digit, T limit) {
-  return value >= limit / 10 && (value > limit / 10 || digit > limit % 10);
-}
 
 // The value of a hex digit, or -1 for any other byte and for kEnd.
 int hex_value(int c) {
@@ -28,51 +18,6 @@ int hex_value(int c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-// Decodes the UTF-8 sequence at `i`; returns its length, or 0 when it is not
-// well-formed (overlong forms, surrogates and values above U+10FFFF included).
-std::size_t utf8_sequence(std::string_view text, std::size_t i, std::uint32_t& code_point) {
-  auto byte = [&](std::size_t k) -> unsigned { return static_cast<unsigned char>(text[k]); };
-  auto continuation = [&](std::size_t k) { return k < text.size() && (byte(k) & 0xC0) == 0x80; };
-  unsigned lead = byte(i);
-  if (lead < 0x80) {
-    code_point = lead;
-    return 1;
-  }
-  std::size_t length;
-  unsigned low = 0x80, high = 0xBF;  // allowed range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (i + 1 >= text.size() || byte(i + 1) < low || byte(i + 1) > high) return 0;
-  for (std::size_t k = 2; k < length; ++k) {
-    if (!continuation(i + k)) return 0;
-  }
-  code_point = lead & (0x7F >> length);
-  for (std::size_t k = 1; k < length; ++k) code_point = (code_point << 6) | (byte(i + k) & 0x3F);
-  return length;
-}
-
-// The offset of the first byte of the first ill-formed sequence, or npos.
-std::size_t first_invalid_utf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    std::uint32_t code_point;
-    std::size_t length = utf8_sequence(text, i, code_point);
-    if (length == 0) return i;
-    i += length;
-  }
-  return std::string_view::npos;
 }
 
 // The end of the run of plain string bytes that starts at `pos`: the offset of
@@ -183,7 +128,7 @@ bool Reader::scan_string(std::string& out) {
     bool ascii = true;
     index_ = plain_run_end(text_, index_, ascii);
     if (!ascii) {
-      std::size_t bad = first_invalid_utf8(text_.substr(run_start, index_ - run_start));
+      std::size_t bad = unicode::first_invalid_utf8(text_.substr(run_start, index_ - run_start));
       if (bad != std::string_view::npos) return fail_at(run_start + bad + 1, fault::kInvalidCodePoint);
     }
     if constexpr (kKeep) out.append(text_.data() + run_start, index_ - run_start);
@@ -267,123 +212,6 @@ bool Reader::scan_unicode_escape(std::string& out) {
   }
   if constexpr (kKeep) unicode::append_utf8(out, code_point);
   return true;
-}
-
-// ---- numbers ----
-//
-// A number is kept as an unsigned or signed 64-bit integer while it fits and
-// has neither fraction nor exponent; otherwise it becomes the double nearest to
-// its decimal text. Read and skipped numbers share one scan, so their syntax
-// faults are the same; only a read number's range is checked.
-
-bool Reader::scan_number(Number* out) {
-  const std::size_t start = index_;
-  const bool negative = peek() == '-';
-  if (negative) take();
-  const int first = next_byte();
-  if (first == kEnd) return fail_here(fault::kEofValue);
-  if (!is_digit(first)) return fail_here(fault::kInvalidNumber);
-
-  bool integer = true;  // neither fraction nor exponent
-  bool fits = true;     // every digit went into `significand`
-  std::uint64_t significand = static_cast<std::uint64_t>(first - '0');
-  // Whether a digit is not 0, and the decimal exponent of the first such digit
-  // before the exponent part applies: what tells an overflow from an underflow.
-  bool nonzero = first != '0';
-  std::int64_t leading_exponent = 0;
-  if (first == '0') {
-    // Only one leading zero.
-    if (is_digit(peek_or_null())) return fail_at_peek(fault::kInvalidNumber);
-  } else {
-    for (int c; is_digit(c = peek_or_null()); take()) {
-      std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
-      if (fits && overflows<std::uint64_t>(significand, digit, std::numeric_limits<std::uint64_t>::max())) {
-        fits = false;
-      }
-      if (fits) significand = significand * 10 + digit;
-      ++leading_exponent;
-    }
-  }
-
-  if (peek_or_null() == '.') {
-    take();
-    integer = false;
-    // At least one digit must follow the point.
-    if (!is_digit(peek_or_null())) return fail_at_peek(peek() == kEnd ? fault::kEofValue : fault::kInvalidNumber);
-    std::int64_t place = 0;
-    for (int c; is_digit(c = peek_or_null()); take()) {
-      --place;
-      if (!nonzero && c != '0') {
-        nonzero = true;
-        leading_exponent = place;
-      }
-    }
-  }
-
-  std::int64_t exponent = 0;
-  if (int e = peek_or_null(); e == 'e' || e == 'E') {
-    take();
-    integer = false;
-    const int sign = peek_or_null();
-    if (sign == '+' || sign == '-') take();
-    const int lead = next_byte();
-    if (lead == kEnd) return fail_here(fault::kEofValue);
-    if (!is_digit(lead)) return fail_here(fault::kInvalidNumber);
-    std::int32_t magnitude = lead - '0';
-    for (int c; is_digit(c = peek_or_null());) {
-      take();
-      std::int32_t digit = c - '0';
-      if (overflows<std::int32_t>(magnitude, digit, std::numeric_limits<std::int32_t>::max())) {
-        // No double has such an exponent: the value is out of range at this
-        // digit, unless it is zero or the exponent negative, when it is zero.
-        if (out != nullptr && nonzero && sign != '-') return fail_here(fault::kNumberOutOfRange);
-        while (is_digit(peek_or_null())) take();
-        if (out != nullptr) {
-          out->kind = Number::Kind::kFloat;
-          out->float_value = negative ? -0.0 : 0.0;
-        }
-        return true;
-      }
-      magnitude = magnitude * 10 + digit;
-    }
-    exponent = sign == '-' ? -std::int64_t{magnitude} : std::int64_t{magnitude};
-  }
-
-  if (out == nullptr) return true;  // a skipped number's range does not matter
-  if (integer && fits) {
-    if (!negative) {
-      out->kind = Number::Kind::kUnsigned;
-      out->unsigned_value = significand;
-      return true;
-    }
-    std::int64_t negated = static_cast<std::int64_t>(0 - significand);
-    if (negated < 0) {
-      out->kind = Number::Kind::kSigned;
-      out->signed_value = negated;
-      return true;
-    }
-    // Below the signed range, or minus zero: a double.
-  }
-  double value = 0;
-  if (std::from_chars(text_.data() + start, text_.data() + index_, value).ec == std::errc::result_out_of_range) {
-    if (nonzero && leading_exponent + exponent >= 0) return fail_here(fault::kNumberOutOfRange);
-    value = negative ? -0.0 : 0.0;  // too small for a subnormal
-  }
-  out->kind = Number::Kind::kFloat;
-  out->float_value = value;
-  return true;
-}
-
-std::string Reader::number_text(const Number& number) {
-  switch (number.kind) {
-    case Number::Kind::kUnsigned:
-      return "integer `" + std::to_string(number.unsigned_value) + "`";
-    case Number::Kind::kSigned:
-      return "integer `" + std::to_string(number.signed_value) + "`";
-    case Number::Kind::kFloat:
-      break;
-  }
-  return "floating point `" + shortest_float_text(number.float_value) + "`";
 }
 
 // ---- whole values ----
@@ -651,74 +479,24 @@ bool Reader::fail_wrong_type(std::string_view expected) {
 
 // ---- texts ----
 
-std::string shortest_float_text(double value) {
-  if (std::isnan(value)) return "NaN";
-  std::string text = std::signbit(value) ? "-" : "";
-  double magnitude = std::fabs(value);
-  if (std::isinf(magnitude)) return text + "inf";
-  if (magnitude == 0.0) return text + "0.0";
-
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-  std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  std::size_t e = scientific.find('e');
-  std::string digits;
-  for (char ch : scientific.substr(0, e)) {
-    if (ch != '.') digits += ch;
-  }
-  std::string_view exponent_text = scientific.substr(e + 1);
-  bool negative_exponent = exponent_text.front() == '-';
-  if (exponent_text.front() == '+' || exponent_text.front() == '-') exponent_text.remove_prefix(1);
-  int exponent10 = 0;
-  std::from_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), exponent10);
-  if (negative_exponent) exponent10 = -exponent10;
-
-  // The value is 0.DIGITS times 10^point.
-  const int length = static_cast<int>(digits.size());
-  const int point = exponent10 + 1;
-  const int last_digit_exponent = point - length;
-  if (last_digit_exponent >= 0 && point <= 16) {
-    text += digits;
-    text.append(static_cast<std::size_t>(last_digit_exponent), '0');
-    text += ".0";
-  } else if (point > 0 && point <= 16) {
-    text += digits.substr(0, static_cast<std::size_t>(point));
-    text += '.';
-    text += digits.substr(static_cast<std::size_t>(point));
-  } else if (point > -5 && point <= 0) {
-    text += "0.";
-    text.append(static_cast<std::size_t>(-point), '0');
-    text += digits;
-  } else {
-    text += digits[0];
-    if (length > 1) {
-      text += '.';
-      text += digits.substr(1);
-    }
-    text += 'e';
-    text += std::to_string(point - 1);
-  }
-  return text;
-}
-
 std::string quoted_debug_text(std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  auto unicode_escape = [](std::uint32_t code_point) {
+  auto unicode_escape = [](char32_t code_point) {
     std::string digits;
     do {
-      digits.insert(digits.begin(), kHex[code_point & 0xF]);
+      digits.insert(digits.begin(), unicode::kHexDigits[code_point & 0xF]);
       code_point >>= 4;
     } while (code_point != 0);
     return "\\u{" + digits + "}";
   };
   std::string quoted = "\"";
   for (std::size_t i = 0; i < text.size();) {
-    std::uint32_t code_point;
-    std::size_t length = utf8_sequence(text, i, code_point);
-    if (length == 0) {  // not reachable for a decoded value; kept as it is
+    const unicode::DecodedChar decoded = unicode::decode_utf8(text, i);
+    if (!decoded.valid) {  // not reachable for a decoded value; kept as it is
       quoted += text[i++];
       continue;
     }
+    const char32_t code_point = decoded.code_point;
+    const std::size_t length = decoded.length;
     switch (code_point) {
       case 0:
         quoted += "\\0";

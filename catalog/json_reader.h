@@ -152,10 +152,6 @@ class Reader {
   std::optional<Fault> fault_;
 };
 
-// A float in its shortest round-trip form, always with a point or an exponent:
-// 1.0, 0.001, 1e-7, 1.5e300.
-std::string shortest_float_text(double value);
-
 // A text between double quotes with quote, backslash and control characters
 // escaped: \" \\ \0 \t \r \n, others as \u{1b}.
 std::string quoted_debug_text(std::string_view text);

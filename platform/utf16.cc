@@ -25,24 +25,9 @@ bool decode_utf16(std::u16string_view text, std::string& out, OnUnpaired on_unpa
 }  // namespace
 
 std::u16string utf8_to_utf16(std::string_view text) {
-  std::string valid = unicode::replace_invalid_utf8(text);
   std::u16string out;
-  out.reserve(valid.size());
-  for (std::size_t i = 0; i < valid.size();) {
-    unsigned char lead = static_cast<unsigned char>(valid[i]);
-    char32_t cp;
-    std::size_t len;
-    if (lead < 0x80) {
-      cp = lead, len = 1;
-    } else if (lead < 0xE0) {
-      cp = lead & 0x1F, len = 2;
-    } else if (lead < 0xF0) {
-      cp = lead & 0x0F, len = 3;
-    } else {
-      cp = lead & 0x07, len = 4;
-    }
-    for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(valid[i + k]) & 0x3F);
-    i += len;
+  out.reserve(text.size());
+  for (char32_t cp : unicode::code_points(text)) {
     if (cp >= 0x10000) {
       cp -= 0x10000;
       out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
@@ -72,7 +57,7 @@ std::string utf16_to_wtf8(std::u16string_view text) {
 std::string utf16_to_utf8_lossy(std::u16string_view text) {
   std::string out;
   decode_utf16(text, out, [](std::string& o, char32_t) {
-    o.append("\xEF\xBF\xBD");
+    o.append(unicode::kReplacementUtf8);
     return true;
   });
   return out;

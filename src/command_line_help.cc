@@ -40,18 +40,6 @@ bool is_value_set(const OptionDef& option) {
   return option.kind == OptionKind::lang_value || option.kind == OptionKind::format_value;
 }
 
-template <typename Words>
-std::string joined(const Words& words) {
-  std::string text;
-  bool first = true;
-  for (const auto& word : words) {
-    if (!first) text += ", ";
-    text += word;
-    first = false;
-  }
-  return text;
-}
-
 // "[default: ...]" and "[possible values: ...]", where the option has them.
 std::vector<std::string> notes_of(const OptionDef& option) {
   std::vector<std::string> notes;
@@ -59,19 +47,18 @@ std::vector<std::string> notes_of(const OptionDef& option) {
     notes.push_back("[default: " + std::string(*option.default_word) + "]");
   if (is_value_set(option)) {
     const auto& words = option.kind == OptionKind::lang_value ? lang_values() : format_values();
-    notes.push_back("[possible values: " + joined(words) + "]");
+    notes.push_back("[possible values: " + unicode::join(words, ", ") + "]");
   }
   return notes;
 }
 
 // Adds `text` with `indent` after each of its line breaks.
 void add_indented(StyledText& out, std::string_view text, std::string_view indent, TextStyle style) {
-  for (;;) {
-    std::size_t newline = text.find('\n');
-    out.add(text.substr(0, newline), style);
-    if (newline == std::string_view::npos) return;
-    out.add("\n").add(indent);
-    text.remove_prefix(newline + 1);
+  bool first = true;
+  for (std::string_view line : unicode::split_lines(text)) {
+    if (!first) out.add("\n").add(indent);
+    out.add(line, style);
+    first = false;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "src/suggest.h"
+#include "unicode/text.h"
 
 namespace kelvo {
 namespace {
@@ -18,11 +19,7 @@ constexpr std::string_view kRequiredNotProvided = "the following required argume
 bool looks_like_option(std::string_view word) { return word.size() > 1 && word[0] == '-'; }
 
 // One UTF-8 character at the start of `text` (valid text).
-std::string_view first_character(std::string_view text) {
-  auto lead = static_cast<unsigned char>(text[0]);
-  std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  return text.substr(0, std::min(length, text.size()));
-}
+std::string_view first_character(std::string_view text) { return text.substr(0, unicode::decode_utf8(text, 0).length); }
 
 class Matcher {
  public:

@@ -5,8 +5,6 @@
 namespace kelvo {
 namespace {
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-
 // The three bytes of a surrogate code point: ED A0..BF 80..BF.
 bool is_encoded_surrogate(std::string_view text, std::size_t pos) {
   return pos + 2 < text.size() && static_cast<unsigned char>(text[pos]) == 0xED &&
@@ -26,7 +24,7 @@ std::string word_display_text(std::string_view word, WordEncoding encoding) {
   for (std::size_t pos = 0; pos < word.size();) {
     if (is_encoded_surrogate(word, pos)) {
       out.append(word.substr(start, pos - start));
-      out.append(kReplacement);
+      out.append(unicode::kReplacementUtf8);
       pos += 3;
       start = pos;
     } else {

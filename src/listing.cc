@@ -8,33 +8,26 @@
 #include "src/modes.h"
 #include "src/output/forms.h"
 #include "src/output/json_writer.h"
+#include "unicode/text.h"
 
 namespace kelvo {
 namespace {
 
 constexpr std::string_view kNoMatch = "Tidak ada template yang cocok dengan filter.\n";
 
-std::string join(const std::vector<std::string>& items, std::string_view separator) {
-  std::string out;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) out.append(separator);
-    out.append(items[i]);
-  }
-  return out;
-}
-
 void print_listing_table(const std::vector<const catalog::Template*>& selection) {
   std::vector<std::vector<std::string>> rows;
   rows.reserve(selection.size());
   for (const catalog::Template* t : selection)
-    rows.push_back({t->name, t->category, t->pattern, t->section, join(t->domains, ", "), join(t->tables, ", ")});
+    rows.push_back({t->name, t->category, t->pattern, t->section, unicode::join(t->domains, ", "),
+                    unicode::join(t->tables, ", ")});
   output::print_table({"Name", "Category", "Pattern", "Section", "Domains", "Tables"}, rows);
   platform::write_stdout("\nTotal: " + std::to_string(selection.size()) + " template\n");
 }
 
 void print_listing_plain(const std::vector<const catalog::Template*>& selection) {
   for (const catalog::Template* t : selection) {
-    std::string domains = join(t->domains, ",");
+    std::string domains = unicode::join(t->domains, ",");
     output::print_plain_line({t->name, t->category, t->pattern, t->section, domains});
   }
 }

@@ -9,22 +9,6 @@
 namespace kelvo {
 namespace {
 
-// Code points of a text; bytes that are not valid UTF-8 count as U+FFFD.
-std::u32string code_points(std::string_view text) {
-  std::string valid = unicode::replace_invalid_utf8(text);
-  std::u32string out;
-  for (std::size_t i = 0; i < valid.size();) {
-    auto lead = static_cast<unsigned char>(valid[i]);
-    std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t cp = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
-    for (std::size_t k = 1; k < length && i + k < valid.size(); ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(valid[i + k]) & 0x3F);
-    out.push_back(cp);
-    i += length;
-  }
-  return out;
-}
-
 // Above 0.7 strictly.
 constexpr Similarity kThreshold{7, 10};
 
@@ -48,8 +32,8 @@ std::strong_ordering operator<=>(Similarity a, Similarity b) {
 }
 
 Similarity jaro_similarity(std::string_view a_text, std::string_view b_text) {
-  const std::u32string a = code_points(a_text);
-  const std::u32string b = code_points(b_text);
+  const std::u32string a = unicode::code_points(a_text);
+  const std::u32string b = unicode::code_points(b_text);
   if (a.empty() && b.empty()) return {1, 1};
   if (a.empty() || b.empty()) return {0, 1};
 

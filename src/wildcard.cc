@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "unicode/text.h"
+
 namespace kelvo {
 namespace {
 
@@ -12,35 +14,13 @@ constexpr char32_t kInvalidByteBase = 0x110000;
 std::vector<char32_t> decode(std::string_view text) {
   std::vector<char32_t> out;
   out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    auto b0 = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    char32_t cp = 0;
-    char32_t min = 0;
-    if (b0 < 0x80) {
-      out.push_back(b0);
-      ++i;
-      continue;
-    } else if ((b0 & 0xE0) == 0xC0) {
-      length = 2, cp = b0 & 0x1F, min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-      length = 3, cp = b0 & 0x0F, min = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-      length = 4, cp = b0 & 0x07, min = 0x10000;
-    }
-    bool valid = length > 0 && i + length <= text.size();
-    for (std::size_t k = 1; valid && k < length; ++k) {
-      auto b = static_cast<unsigned char>(text[i + k]);
-      if ((b & 0xC0) != 0x80) valid = false;
-      cp = (cp << 6) | (b & 0x3F);
-    }
-    if (valid && (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) valid = false;
-    if (valid) {
-      out.push_back(cp);
-      i += length;
+  for (std::size_t i = 0; i < text.size();) {
+    const unicode::DecodedChar d = unicode::decode_utf8(text, i);
+    if (d.valid) {
+      out.push_back(d.code_point);
+      i += d.length;
     } else {
-      out.push_back(kInvalidByteBase + b0);
+      out.push_back(kInvalidByteBase + static_cast<unsigned char>(text[i]));
       ++i;
     }
   }

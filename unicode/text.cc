@@ -11,8 +11,6 @@ namespace {
 
 using tables::GraphemeClass;
 
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
 constexpr char32_t kCapitalSigma = 0x03A3;
 constexpr char32_t kSmallSigma = 0x03C3;
 constexpr char32_t kFinalSigma = 0x03C2;
@@ -137,6 +135,16 @@ bool is_control_like(GraphemeClass c) {
 
 bool is_white_space(char32_t cp) { return cp <= 0x10FFFF && (properties(cp) & tables::kWhiteSpace) != 0; }
 
+std::vector<std::string_view> split_lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (;;) {
+    const std::size_t end = text.find('\n');
+    lines.push_back(text.substr(0, end));
+    if (end == std::string_view::npos) return lines;
+    text.remove_prefix(end + 1);
+  }
+}
+
 std::string_view trim(std::string_view text) {
   while (!text.empty()) {
     const Decoded d = decode(text, 0);
@@ -225,17 +233,30 @@ bool ascii_iequal(std::string_view a, std::string_view b) {
   return true;
 }
 
-bool is_valid_utf8(std::string_view bytes) {
+bool is_valid_utf8(std::string_view bytes) { return first_invalid_utf8(bytes) == std::string_view::npos; }
+
+std::size_t first_invalid_utf8(std::string_view bytes) {
   for (std::size_t pos = 0; pos < bytes.size();) {
     if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
       ++pos;
       continue;
     }
     const Decoded d = decode(bytes, pos);
-    if (!d.valid) return false;
+    if (!d.valid) return pos;
     pos += d.length;
   }
-  return true;
+  return std::string_view::npos;
+}
+
+std::u32string code_points(std::string_view text) {
+  std::u32string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Decoded d = decode(text, pos);
+    out.push_back(d.code_point);
+    pos += d.length;
+  }
+  return out;
 }
 
 std::string replace_invalid_utf8(std::string_view bytes) {

@@ -6,11 +6,37 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace unicode {
 
+// U+FFFD, which stands in for bytes that are not valid UTF-8.
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+inline constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
+
+// The hex digits by value, in lower case, for escapes and dumps.
+inline constexpr char kHexDigits[] = "0123456789abcdef";
+
 // True when the code point has the White_Space property.
 bool is_white_space(char32_t cp);
+
+// The lines of a text, split at each "\n", which no line keeps: a text that
+// ends in "\n" ends with an empty line, and an empty text is one empty line.
+// A caller that treats "\r\n" or a final line break otherwise does so itself.
+std::vector<std::string_view> split_lines(std::string_view text);
+
+// The pieces in order with `separator` between each two.
+template <typename Pieces>
+std::string join(const Pieces& pieces, std::string_view separator) {
+  std::string out;
+  bool first = true;
+  for (const auto& piece : pieces) {
+    if (!first) out.append(separator);
+    out.append(piece);
+    first = false;
+  }
+  return out;
+}
 
 // Removes characters with the White_Space property from both ends; a byte
 // that is not part of valid UTF-8 is not white space, so trimming stops there.
@@ -45,6 +71,12 @@ DecodedChar decode_utf8(std::string_view text, std::size_t pos);
 
 // True when the bytes are well-formed UTF-8.
 bool is_valid_utf8(std::string_view bytes);
+
+// The offset of the first byte of the first ill-formed sequence, or npos.
+std::size_t first_invalid_utf8(std::string_view bytes);
+
+// The code points of a text; each maximal invalid subpart counts as one U+FFFD.
+std::u32string code_points(std::string_view text);
 
 // Replaces each maximal invalid subsequence with U+FFFD.
 std::string replace_invalid_utf8(std::string_view bytes);

@@ -4,6 +4,7 @@
 
 #include "platform/output.h"
 #include "src/output/forms.h"
+#include "unicode/text.h"
 
 namespace kelvo::extract {
 
@@ -13,12 +14,7 @@ void print_description_block(const catalog::Template& tmpl) {
   platform::write_stdout("Category: " + tmpl.category + "\n");
   platform::write_stdout("Pattern:  " + tmpl.pattern + "\n");
   platform::write_stdout("Section:  " + tmpl.section + "\n");
-  std::string domains;
-  for (std::size_t i = 0; i < tmpl.domains.size(); ++i) {
-    if (i > 0) domains += ", ";
-    domains += tmpl.domains[i];
-  }
-  platform::write_stdout("Domains:  " + domains + "\n");
+  platform::write_stdout("Domains:  " + unicode::join(tmpl.domains, ", ") + "\n");
   platform::write_stdout("\n");
 
   output::print_bold_line("Deskripsi:");

@@ -1,5 +1,6 @@
 #include "src/extract/example_section.h"
 
+#include <span>
 #include <vector>
 
 #include "src/show.h"
@@ -27,12 +28,7 @@ std::optional<std::string> extract_example_section(std::string_view sql) {
   while (end < lines.size() && !opens_with(lines[end], kEndMarker)) ++end;
   if (end == lines.size()) end = lines.size() - 1;
 
-  std::string section;
-  for (std::size_t i = start; i <= end; ++i) {
-    if (i > start) section += '\n';
-    section += lines[i];
-  }
-  return section;
+  return unicode::join(std::span(lines).subspan(start, end - start + 1), "\n");
 }
 
 catalog::Error section_missing_error(const std::string& file) {

@@ -7,6 +7,7 @@
 #include "platform/environment.h"
 #include "platform/output.h"
 #include "src/output/table.h"
+#include "unicode/text.h"
 
 namespace kelvo::output {
 namespace {
@@ -56,11 +57,7 @@ void print_json(std::string_view document) {
 }
 
 void print_plain_line(const std::vector<std::string_view>& fields) {
-  std::string line;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) line.push_back('\t');
-    line.append(fields[i]);
-  }
+  std::string line = unicode::join(fields, "\t");
   line.push_back('\n');
   platform::write_stdout(line);
 }

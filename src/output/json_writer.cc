@@ -1,5 +1,7 @@
 #include "src/output/json_writer.h"
 
+#include "unicode/text.h"
+
 namespace kelvo::output {
 namespace {
 
@@ -8,7 +10,6 @@ void append_indent(std::string& out, std::size_t depth) { out.append(2 * depth, 
 }  // namespace
 
 std::string json_quote(std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
   out.reserve(text.size() + 2);
   out.push_back('"');
@@ -39,8 +40,8 @@ std::string json_quote(std::string_view text) {
       default:
         if (byte < 0x20) {
           out.append("\\u00");
-          out.push_back(kHex[byte >> 4]);
-          out.push_back(kHex[byte & 0x0f]);
+          out.push_back(unicode::kHexDigits[byte >> 4]);
+          out.push_back(unicode::kHexDigits[byte & 0x0f]);
         } else {
           out.push_back(c);
         }

@@ -60,16 +60,8 @@ using Lines = std::vector<std::string>;
 
 Lines split_lines(const std::string& text) {
   Lines lines;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t nl = text.find('\n', start);
-    if (nl == std::string::npos) {
-      lines.push_back(text.substr(start));
-      return lines;
-    }
-    lines.push_back(text.substr(start, nl - start));
-    start = nl + 1;
-  }
+  for (std::string_view line : unicode::split_lines(text)) lines.emplace_back(line);
+  return lines;
 }
 
 std::size_t widest(const Lines& lines) {

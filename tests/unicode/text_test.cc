@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/case_names.h"
@@ -206,6 +207,31 @@ TEST_P(Utf8Test, ReplacesEachMaximalInvalidSubpart) {
   EXPECT_EQ(unicode::replace_invalid_utf8(c.input), c.replaced);
   EXPECT_EQ(unicode::is_valid_utf8(c.input), c.input == c.replaced);
   EXPECT_TRUE(unicode::is_valid_utf8(c.replaced));
+  // One code point per character and one U+FFFD per maximal invalid subpart.
+  std::string encoded;
+  for (char32_t cp : unicode::code_points(c.input)) unicode::append_utf8(encoded, cp);
+  EXPECT_EQ(encoded, c.replaced);
+}
+
+TEST(FirstInvalidUtf8, PointsAtTheFirstIllFormedSequence) {
+  EXPECT_EQ(unicode::first_invalid_utf8("caf\u00e9 \U0001F600"), std::string_view::npos);
+  EXPECT_EQ(unicode::first_invalid_utf8("ab\xC3"), 2u);                   // cut short by the end
+  EXPECT_EQ(unicode::first_invalid_utf8("\u00e9\xED\xA0\x80x\x80"), 2u);  // a surrogate before a stray byte
+}
+
+// ---- lines ----
+
+TEST(SplitLines, SplitsAtEachLineFeedOnly) {
+  using Lines = std::vector<std::string_view>;
+  EXPECT_EQ(unicode::split_lines(""), Lines{""});
+  EXPECT_EQ(unicode::split_lines("a\nb"), (Lines{"a", "b"}));
+  EXPECT_EQ(unicode::split_lines("a\r\n\nb\n"), (Lines{"a\r", "", "b", ""}));
+}
+
+TEST(Join, PutsTheSeparatorBetweenPiecesOnly) {
+  EXPECT_EQ(unicode::join(std::vector<std::string>{}, ", "), "");
+  EXPECT_EQ(unicode::join(std::vector<std::string>{"a"}, ", "), "a");
+  EXPECT_EQ(unicode::join(std::vector<std::string_view>{"a", "", "b"}, "\n"), "a\n\nb");
 }
 
 #define R "\xEF\xBF\xBD"

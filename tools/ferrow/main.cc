@@ -1,10 +1,9 @@
 #include "tools/ferrow/main.h"
 
-#include "unicode/text.h"
-
 #include <cstring>
 #include <exception>
 
+#include "unicode/text.h"
 
 namespace ferrow {
 namespace {
@@ -14,9 +13,8 @@ constexpr std::string_view kPrintingFailure = "failed printing to stdout: ";
 constexpr int kPrintingFailureStatus = 101;
 
 void appendUnicodeEscape(std::string& out, char32_t cp) {
-  static constexpr char kHex[] = "0123456789abcdef";
   out += "\\u";
-  for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 0xF];
+  for (int shift = 12; shift >= 0; shift -= 4) out += unicode::kHexDigits[(cp >> shift) & 0xF];
 }
 
 // Both builds escape the quote, the backslash and control characters. The macOS
@@ -67,7 +65,7 @@ void appendJsonString(std::string& out, std::string_view text, OS os) {
     }
     unicode::DecodedChar scalar = unicode::decode_utf8(text, pos);
     if (!scalar.valid) {
-      appendUnicodeEscape(out, 0xFFFD);
+      appendUnicodeEscape(out, unicode::kReplacementCharacter);
       ++pos;  // one escape per stray byte
     } else if (scalar.code_point == 0x2028 || scalar.code_point == 0x2029) {
       appendUnicodeEscape(out, scalar.code_point);

@@ -18,18 +18,16 @@ OptionalText nonEmptyTrimmed(std::string_view text) { return stringPtr(unicode::
 
 // The first line that begins with the model-name label and holds a colon.
 std::optional<std::string_view> findModelName(std::string_view cpuInfo) {
-  std::size_t start = 0;
-  while (start < cpuInfo.size()) {
-    std::size_t end = cpuInfo.find('\n', start);
-    std::string_view line = cpuInfo.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const std::vector<std::string_view> lines = unicode::split_lines(cpuInfo);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string_view line = lines[i];
+    // A line break is "\n" or "\r\n"; a "\r" at the very end stays.
+    if (i + 1 < lines.size() && line.ends_with('\r')) line.remove_suffix(1);
     if (line.starts_with(kModelNamePrefix)) {
       if (std::size_t colon = line.find(':'); colon != std::string_view::npos) {
         return unicode::trim(line.substr(colon + 1));
       }
     }
-    if (end == std::string_view::npos) break;
-    start = end + 1;
   }
   return std::nullopt;
 }
@@ -93,11 +91,10 @@ OptionalText hashCPUModel(System& system) {
   if (!cpuInfo) return std::nullopt;
   auto model = findModelName(*cpuInfo);
   if (!model) return std::nullopt;
-  static constexpr char kHex[] = "0123456789abcdef";
   std::string digits;
   for (std::uint8_t byte : sha256(*model)) {
-    digits += kHex[byte >> 4];
-    digits += kHex[byte & 0xF];
+    digits += unicode::kHexDigits[byte >> 4];
+    digits += unicode::kHexDigits[byte & 0xF];
   }
   return digits.substr(0, kModelHashDigits);
 }
