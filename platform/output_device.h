@@ -10,7 +10,8 @@ void init_streams();
 
 // Writes all bytes to standard output or standard error; returns 0 or the
 // system's error code of the failed write. On a console the text is handed
-// over as Unicode; `bytes` may then end inside a character only when `final`.
+// over as Unicode, and a character that `bytes` cuts at its end is held back
+// until the next write completes it (or the process ends).
 int write_stdout(std::string_view bytes);
 int write_stderr(std::string_view bytes);
 
