@@ -51,14 +51,15 @@ catalog::Status show_sql(const catalog::Template& tmpl) {
 }  // namespace
 
 std::vector<std::string_view> split_template_lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
+  if (text.empty()) return {};
+  std::vector<std::string_view> lines = unicode::split_lines(text);
+  // A final line break ends the last line; it does not start another.
+  const bool ends_in_break = text.back() == '\n';
+  if (ends_in_break) lines.pop_back();
+  // A carriage return belongs to the line break only right before a line feed.
+  const std::size_t broken = ends_in_break ? lines.size() : lines.size() - 1;
+  for (std::size_t i = 0; i < broken; ++i) {
+    if (lines[i].ends_with('\r')) lines[i].remove_suffix(1);
   }
   return lines;
 }
@@ -80,12 +81,7 @@ std::string strip_sql_comments(std::string_view text) {
   }
   while (!kept.empty() && unicode::trim(kept.back()).empty()) kept.pop_back();
 
-  std::string result;
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    if (i > 0) result += '\n';
-    result += kept[i];
-  }
-  return result;
+  return unicode::join(kept, "\n");
 }
 
 catalog::Status show_template(const std::vector<catalog::Template>& templates, const std::string& table, Lang lang) {
