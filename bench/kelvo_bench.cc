@@ -41,7 +41,7 @@ namespace {
 
 void BM_ReadCatalog(benchmark::State& state) {
   for (auto _ : state) {
-    catalog::Result<catalog::Catalog> read = catalog::read_catalog();
+    base::Result<catalog::Catalog> read = catalog::read_catalog();
     if (!read.ok()) state.SkipWithError("the embedded manifest does not read");
     benchmark::DoNotOptimize(read);
   }

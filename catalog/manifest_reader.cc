@@ -212,15 +212,15 @@ constexpr RecordShape<Catalog> kCatalogShape{"struct Catalog", "struct Catalog w
 
 }  // namespace
 
-Result<Catalog> parse_manifest(std::string_view text) {
+base::Result<Catalog> parse_manifest(std::string_view text) {
   Reader reader(text);
   Catalog catalog;
-  if (!read_record(reader, catalog, kCatalogShape) || !reader.end_text()) return Error(reader.fault_message());
+  if (!read_record(reader, catalog, kCatalogShape) || !reader.end_text()) return base::Error(reader.fault_message());
   return catalog;
 }
 
-Result<Catalog> read_catalog() {
-  Result<Catalog> parsed = parse_manifest(embedded_manifest());
+base::Result<Catalog> read_catalog() {
+  base::Result<Catalog> parsed = parse_manifest(embedded_manifest());
   if (!parsed.ok()) return parsed.error().wrapped_in(std::string(kParseFailure));
   return parsed;
 }

@@ -4,17 +4,17 @@
 
 #include <string_view>
 
-#include "catalog/error.h"
+#include "base/error.h"
 #include "catalog/records.h"
 
 namespace catalog {
 
 // Parses a manifest text. On failure the error holds the reader's message
 // ("<fault> at line L column C") with no cause.
-Result<Catalog> parse_manifest(std::string_view text);
+base::Result<Catalog> parse_manifest(std::string_view text);
 
 // Reads the embedded manifest. On failure the error's message is
 // "Gagal parsing embedded templates.json" with the reader's message as its cause.
-Result<Catalog> read_catalog();
+base::Result<Catalog> read_catalog();
 
 }  // namespace catalog

@@ -45,7 +45,7 @@ SearchOrigins process_origins() {
 
 using EmbeddedLookup = std::optional<std::string_view> (*)(std::string_view);
 
-Result<std::string> load_text(const std::string& path, EmbeddedLookup embedded, std::string_view not_found) {
+base::Result<std::string> load_text(const std::string& path, EmbeddedLookup embedded, std::string_view not_found) {
   if (std::optional<std::string> chosen = resolve_template_path(path)) {
     // Only the first existing candidate counts: when it cannot be read as
     // text, the embedded copy stands in rather than a file further down.
@@ -53,7 +53,7 @@ Result<std::string> load_text(const std::string& path, EmbeddedLookup embedded, 
     if (content && unicode::is_valid_utf8(*content)) return std::move(*content);
   }
   if (std::optional<std::string_view> text = embedded(path)) return std::string(*text);
-  return Error(std::string(not_found) + path);
+  return base::Error(std::string(not_found) + path);
 }
 
 }  // namespace
@@ -81,9 +81,9 @@ std::optional<std::string> resolve_template_path(const std::string& path) {
   return std::nullopt;
 }
 
-Result<std::string> load_sql_text(const std::string& path) { return load_text(path, find_embedded_sql, kSqlNotFound); }
+base::Result<std::string> load_sql_text(const std::string& path) { return load_text(path, find_embedded_sql, kSqlNotFound); }
 
-Result<std::string> load_kelvo_text(const std::string& path) {
+base::Result<std::string> load_kelvo_text(const std::string& path) {
   return load_text(path, find_embedded_kelvo, kKelvoNotFound);
 }
 

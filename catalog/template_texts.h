@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "catalog/error.h"
+#include "base/error.h"
 
 namespace catalog {
 
-Result<std::string> load_sql_text(const std::string& path);
-Result<std::string> load_kelvo_text(const std::string& path);
+base::Result<std::string> load_sql_text(const std::string& path);
+base::Result<std::string> load_kelvo_text(const std::string& path);
 
 // The first existing candidate of the search list, or nothing.
 std::optional<std::string> resolve_template_path(const std::string& path);

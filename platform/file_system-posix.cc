@@ -94,28 +94,28 @@ mode_t creation_mode() {
   return 0666 & ~mask;
 }
 
-std::optional<std::string> write_in_place(const std::string& path, std::string_view bytes) {
+base::Status write_in_place(const std::string& path, std::string_view bytes) {
   int fd = open_retrying(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return os_error_text(errno);
-  if (int error = write_and_close(fd, bytes, false)) return write_error_text(error);
-  return std::nullopt;
+  if (fd < 0) return base::Error(os_error_text(errno));
+  if (int error = write_and_close(fd, bytes, false)) return base::Error(write_error_text(error));
+  return base::Status::success();
 }
 
-std::optional<std::string> create_new(const std::string& path, std::string_view bytes) {
+base::Status create_new(const std::string& path, std::string_view bytes) {
   int fd = open_retrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return os_error_text(errno);
+  if (fd < 0) return base::Error(os_error_text(errno));
   if (int error = write_and_close(fd, bytes, false)) {
     // The file is this run's own: a half-written one is worth nothing.
     ::unlink(path.c_str());
-    return write_error_text(error);
+    return base::Error(write_error_text(error));
   }
-  return std::nullopt;
+  return base::Status::success();
 }
 
-std::optional<std::string> replace(const std::string& target, std::string_view bytes) {
+base::Status replace(const std::string& target, std::string_view bytes) {
   int error = 0;
   std::string path = follow_links(target, error);
-  if (error != 0) return os_error_text(error);
+  if (error != 0) return base::Error(os_error_text(error));
 
   struct stat old;
   bool exists = ::stat(path.c_str(), &old) == 0;
@@ -125,23 +125,23 @@ std::optional<std::string> replace(const std::string& target, std::string_view b
   if (exists) {
     // What could not be overwritten in place is not replaced either.
     int probe = open_retrying(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (probe < 0) return os_error_text(errno);
+    if (probe < 0) return base::Error(os_error_text(errno));
     ::close(probe);
   }
 
   std::optional<std::string_view> dir = path_parent(path);
   std::string temp = path_join(dir ? *dir : std::string_view(), ".kelvo-tools-XXXXXX");
   int fd = ::mkstemp(temp.data());
-  if (fd < 0) return os_error_text(errno);
+  if (fd < 0) return base::Error(os_error_text(errno));
   // Best effort: a file system without permission bits refuses the change.
   (void)::fchmod(fd, exists ? (old.st_mode & 0777) : creation_mode());
   error = write_and_close(fd, bytes, true);
   if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temp.c_str());
-    return write_error_text(error);
+    return base::Error(write_error_text(error));
   }
-  return std::nullopt;
+  return base::Status::success();
 }
 
 }  // namespace
@@ -175,24 +175,24 @@ std::optional<std::string> read_whole_file(const std::string& path) {
   return content;
 }
 
-std::optional<std::string> create_directories(const std::string& path) {
-  if (path.empty()) return std::nullopt;
+base::Status create_directories(const std::string& path) {
+  if (path.empty()) return base::Status::success();
   int error = make_directory(path);
-  if (error == 0) return std::nullopt;
+  if (error == 0) return base::Status::success();
   if (error != ENOENT) {
     // Someone else may have made it meanwhile, or it was there all along.
-    if (is_directory(path)) return std::nullopt;
-    return os_error_text(error);
+    if (is_directory(path)) return base::Status::success();
+    return base::Error(os_error_text(error));
   }
   std::optional<std::string_view> parent = path_parent(path);
-  if (!parent) return std::string(kWholeTree);
-  if (std::optional<std::string> failure = create_directories(std::string(*parent))) return failure;
+  if (!parent) return base::Error(std::string(kWholeTree));
+  if (base::Status made = create_directories(std::string(*parent)); !made) return made;
   error = make_directory(path);
-  if (error == 0 || is_directory(path)) return std::nullopt;
-  return os_error_text(error);
+  if (error == 0 || is_directory(path)) return base::Status::success();
+  return base::Error(os_error_text(error));
 }
 
-std::optional<std::string> write_whole_file(const std::string& path, std::string_view bytes, WriteMode mode) {
+base::Status write_whole_file(const std::string& path, std::string_view bytes, WriteMode mode) {
   return mode == WriteMode::create_new ? create_new(path, bytes) : replace(path, bytes);
 }
 

@@ -53,32 +53,32 @@ std::string write_error_text(DWORD error) {
   return error == kWroteNothing ? std::string(kWriteZero) : os_error_text(static_cast<int>(error));
 }
 
-std::optional<std::string> write_in_place(const std::string& path, std::string_view bytes) {
+base::Status write_in_place(const std::string& path, std::string_view bytes) {
   // OPEN_ALWAYS and an explicit truncation, not CREATE_ALWAYS, so that an
   // existing hidden or system file can be rewritten as well.
   HANDLE handle =
       CreateFileW(wide(path).c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return last_error_text();
+  if (handle == INVALID_HANDLE_VALUE) return base::Error(last_error_text());
   if (!SetEndOfFile(handle)) {
-    std::string failure = last_error_text();
+    base::Error failure(last_error_text());
     CloseHandle(handle);
     return failure;
   }
-  if (DWORD error = write_and_close(handle, bytes, false)) return write_error_text(error);
-  return std::nullopt;
+  if (DWORD error = write_and_close(handle, bytes, false)) return base::Error(write_error_text(error));
+  return base::Status::success();
 }
 
-std::optional<std::string> create_new(const std::string& path, std::string_view bytes) {
+base::Status create_new(const std::string& path, std::string_view bytes) {
   std::wstring name = wide(path);
   HANDLE handle =
       CreateFileW(name.c_str(), GENERIC_WRITE, kShareAll, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return last_error_text();
+  if (handle == INVALID_HANDLE_VALUE) return base::Error(last_error_text());
   if (DWORD error = write_and_close(handle, bytes, false)) {
     // The file is this run's own: a half-written one is worth nothing.
     DeleteFileW(name.c_str());
-    return write_error_text(error);
+    return base::Error(write_error_text(error));
   }
-  return std::nullopt;
+  return base::Status::success();
 }
 
 // The full path of the file that an open handle reaches, links resolved.
@@ -109,7 +109,7 @@ HANDLE create_temporary(const std::wstring& dir, DWORD attributes, std::wstring&
   return INVALID_HANDLE_VALUE;
 }
 
-std::optional<std::string> replace(const std::string& target, std::string_view bytes) {
+base::Status replace(const std::string& target, std::string_view bytes) {
   std::wstring destination = wide(target);
   std::wstring dir;
   if (std::optional<std::string_view> parent = path_parent(target); parent && !parent->empty())
@@ -122,7 +122,7 @@ std::optional<std::string> replace(const std::string& target, std::string_view b
   HANDLE probe = CreateFileW(destination.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
   if (probe == INVALID_HANDLE_VALUE) {
-    if (!is_not_found(GetLastError())) return last_error_text();
+    if (!is_not_found(GetLastError())) return base::Error(last_error_text());
   } else {
     // Devices are written, not replaced.
     if (GetFileType(probe) != FILE_TYPE_DISK) {
@@ -146,15 +146,15 @@ std::optional<std::string> replace(const std::string& target, std::string_view b
 
   std::wstring temp;
   HANDLE handle = create_temporary(dir, attributes, temp);
-  if (handle == INVALID_HANDLE_VALUE) return last_error_text();
+  if (handle == INVALID_HANDLE_VALUE) return base::Error(last_error_text());
   DWORD error = write_and_close(handle, bytes, true);
   if (error == 0 && !MoveFileExW(temp.c_str(), destination.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     error = GetLastError();
   if (error != 0) {
     DeleteFileW(temp.c_str());
-    return write_error_text(error);
+    return base::Error(write_error_text(error));
   }
-  return std::nullopt;
+  return base::Status::success();
 }
 
 }  // namespace
@@ -198,24 +198,24 @@ std::optional<std::string> read_whole_file(const std::string& path) {
   return content;
 }
 
-std::optional<std::string> create_directories(const std::string& path) {
-  if (path.empty()) return std::nullopt;
-  if (CreateDirectoryW(wide(path).c_str(), nullptr)) return std::nullopt;
+base::Status create_directories(const std::string& path) {
+  if (path.empty()) return base::Status::success();
+  if (CreateDirectoryW(wide(path).c_str(), nullptr)) return base::Status::success();
   DWORD error = GetLastError();
   if (!is_not_found(error)) {
-    if (is_directory(path)) return std::nullopt;
-    return os_error_text(static_cast<int>(error));
+    if (is_directory(path)) return base::Status::success();
+    return base::Error(os_error_text(static_cast<int>(error)));
   }
   std::optional<std::string_view> parent = path_parent(path);
-  if (!parent) return std::string(kWholeTree);
-  if (std::optional<std::string> failure = create_directories(std::string(*parent))) return failure;
-  if (CreateDirectoryW(wide(path).c_str(), nullptr)) return std::nullopt;
+  if (!parent) return base::Error(std::string(kWholeTree));
+  if (base::Status made = create_directories(std::string(*parent)); !made) return made;
+  if (CreateDirectoryW(wide(path).c_str(), nullptr)) return base::Status::success();
   error = GetLastError();
-  if (is_directory(path)) return std::nullopt;
-  return os_error_text(static_cast<int>(error));
+  if (is_directory(path)) return base::Status::success();
+  return base::Error(os_error_text(static_cast<int>(error)));
 }
 
-std::optional<std::string> write_whole_file(const std::string& path, std::string_view bytes, WriteMode mode) {
+base::Status write_whole_file(const std::string& path, std::string_view bytes, WriteMode mode) {
   return mode == WriteMode::create_new ? create_new(path, bytes) : replace(path, bytes);
 }
 

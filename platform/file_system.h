@@ -1,12 +1,14 @@
 // The few file-system operations that the template search and generate need.
-// Failures that the caller reports come back as the system error text
-// ("<message> (os error N)"); the rest simply yield nothing.
+// Failures that the caller reports come back as an error whose message is the
+// system error text ("<message> (os error N)"); the rest simply yield nothing.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "base/error.h"
 
 namespace platform {
 
@@ -33,8 +35,8 @@ std::optional<FileMetadata> file_metadata(const std::string& path);
 std::optional<std::string> read_whole_file(const std::string& path);
 
 // Creates the directory with every missing ancestor; a part that already
-// exists as a directory is no error. Nothing on success, else the system error text.
-std::optional<std::string> create_directories(const std::string& path);
+// exists as a directory is no error.
+base::Status create_directories(const std::string& path);
 
 enum class WriteMode {
   // Fails when anything is already there (dangling links included). A write
@@ -48,8 +50,7 @@ enum class WriteMode {
   replace,
 };
 
-// Writes `bytes` as the whole file and closes it. Nothing on success, else the
-// system error text.
-std::optional<std::string> write_whole_file(const std::string& path, std::string_view bytes, WriteMode mode);
+// Writes `bytes` as the whole file and closes it.
+base::Status write_whole_file(const std::string& path, std::string_view bytes, WriteMode mode);
 
 }  // namespace platform

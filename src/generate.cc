@@ -14,30 +14,30 @@
 namespace kelvo {
 namespace {
 
-catalog::Error master_detail_into_file_error(const catalog::Template& tmpl, std::size_t count) {
-  return catalog::Error("Template '" + tmpl.name + "' adalah master-detail dengan " + std::to_string(count) +
+base::Error master_detail_into_file_error(const catalog::Template& tmpl, std::size_t count) {
+  return base::Error("Template '" + tmpl.name + "' adalah master-detail dengan " + std::to_string(count) +
                         " file KELVO.\nGunakan --path=<directory> untuk write multiple file, bukan single file path.");
 }
 
-catalog::Error target_exists_error(const std::string& target) {
-  return catalog::Error("File destination sudah ada: " + target + "\nGunakan flag --force untuk overwrite.");
+base::Error target_exists_error(const std::string& target) {
+  return base::Error("File destination sudah ada: " + target + "\nGunakan flag --force untuk overwrite.");
 }
 
-catalog::Error same_file_error(const std::string& target, const std::string& earlier) {
-  return catalog::Error("File destination " + target + " adalah file yang sama dengan " + earlier +
+base::Error same_file_error(const std::string& target, const std::string& earlier) {
+  return base::Error("File destination " + target + " adalah file yang sama dengan " + earlier +
                         ", yang sudah ditulis pada run ini.\nFile tersebut tidak ditimpa.");
 }
 
-catalog::Error source_filename_error(const std::string& source) {
-  return catalog::Error("Tidak dapat extract filename dari source: " + source);
+base::Error source_filename_error(const std::string& source) {
+  return base::Error("Tidak dapat extract filename dari source: " + source);
 }
 
-catalog::Error create_dir_error(const std::string& dir, const std::string& system_text) {
-  return catalog::Error("Gagal membuat direktori " + dir + ": " + system_text);
+base::Error create_dir_error(const std::string& dir, const std::string& system_text) {
+  return base::Error("Gagal membuat direktori " + dir + ": " + system_text);
 }
 
-catalog::Error write_file_error(const std::string& file, const std::string& system_text) {
-  return catalog::Error("Gagal menulis ke " + file + ": " + system_text);
+base::Error write_file_error(const std::string& file, const std::string& system_text) {
+  return base::Error("Gagal menulis ke " + file + ": " + system_text);
 }
 
 // A file written by this run, under the name it was written as.
@@ -47,9 +47,9 @@ struct Written {
 };
 
 // Loads one source and writes it to its target; on success the target joins `written`.
-catalog::Status write_source(const std::string& source, Lang lang, const std::string& destination, bool into_directory,
+base::Status write_source(const std::string& source, Lang lang, const std::string& destination, bool into_directory,
                              bool force, std::vector<Written>& written) {
-  catalog::Result<std::string> text =
+  base::Result<std::string> text =
       lang == Lang::sql ? catalog::load_sql_text(source) : catalog::load_kelvo_text(source);
   if (!text.ok()) return text.error();
 
@@ -72,19 +72,19 @@ catalog::Status write_source(const std::string& source, Lang lang, const std::st
   if (std::optional<std::string_view> parent = platform::path_parent(target)) {
     std::string parent_dir(*parent);
     if (!parent_dir.empty() && !platform::file_metadata(parent_dir)) {
-      if (std::optional<std::string> failure = platform::create_directories(parent_dir))
-        return create_dir_error(parent_dir, *failure);
+      if (base::Status made = platform::create_directories(parent_dir); !made)
+        return create_dir_error(parent_dir, made.error().message);
     }
   }
 
   // Without --force the file is created only if it still is not there, so a
   // file that appears after the check above is not overwritten either.
   platform::WriteMode mode = force ? platform::WriteMode::replace : platform::WriteMode::create_new;
-  if (std::optional<std::string> failure = platform::write_whole_file(target, text.value(), mode))
-    return write_file_error(target, *failure);
+  if (base::Status wrote = platform::write_whole_file(target, text.value(), mode); !wrote)
+    return write_file_error(target, wrote.error().message);
   std::optional<platform::FileMetadata> now = platform::file_metadata(target);
   written.push_back({std::move(target), now ? std::optional(now->identity) : std::nullopt});
-  return catalog::Status::success();
+  return base::Status::success();
 }
 
 void print_report(const catalog::Template& tmpl, const std::vector<Written>& written) {
@@ -110,9 +110,9 @@ bool destination_is_directory(const std::string& destination, Lang lang) {
   return unicode::to_lower(*extension) != expected;
 }
 
-catalog::Status generate_files(const std::vector<catalog::Template>& templates, const std::string& table,
+base::Status generate_files(const std::vector<catalog::Template>& templates, const std::string& table,
                                const std::string& path, Lang lang, bool force) {
-  catalog::Result<const catalog::Template*> found = find_template(templates, table);
+  base::Result<const catalog::Template*> found = find_template(templates, table);
   if (!found.ok()) return found.error();
   const catalog::Template& tmpl = *found.value();
 
@@ -131,11 +131,11 @@ catalog::Status generate_files(const std::vector<catalog::Template>& templates, 
   // looked at, so an error leaves earlier files whole and later ones untouched.
   std::vector<Written> written;
   for (const std::string& source : sources) {
-    catalog::Status status = write_source(source, lang, path, into_directory, force, written);
+    base::Status status = write_source(source, lang, path, into_directory, force, written);
     if (!status.ok()) return status;
   }
   print_report(tmpl, written);
-  return catalog::Status::success();
+  return base::Status::success();
 }
 
 }  // namespace kelvo

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   std::set_terminate(on_terminate);
   platform::init_process_streams();
   kelvo::Cli cli = kelvo::parse_command_line(argc, argv);
-  catalog::Status status = kelvo::run(std::move(cli));
+  base::Status status = kelvo::run(std::move(cli));
   if (!status.ok()) kelvo::report_error_and_exit(status.error());
   platform::exit_process(0);
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/error.h"
+#include "base/error.h"
 #include "catalog/records.h"
 #include "src/cli.h"
 #include "src/template_filter.h"
@@ -26,13 +26,13 @@ std::vector<std::string> normalize_domain_list(const std::vector<std::string>& v
 void list_templates(const std::vector<catalog::Template>& templates, const TemplateFilter& filter, Format format);
 
 // show.cc
-catalog::Status show_template(const std::vector<catalog::Template>& templates, const std::string& table, Lang lang);
+base::Status show_template(const std::vector<catalog::Template>& templates, const std::string& table, Lang lang);
 
 // extract/show_example.cc
-catalog::Status show_example(const std::vector<catalog::Template>& templates, const std::string& table);
+base::Status show_example(const std::vector<catalog::Template>& templates, const std::string& table);
 
 // generate.cc
-catalog::Status generate_files(const std::vector<catalog::Template>& templates, const std::string& table,
+base::Status generate_files(const std::vector<catalog::Template>& templates, const std::string& table,
                                const std::string& path, Lang lang, bool force);
 
 }  // namespace kelvo

@@ -22,27 +22,27 @@ constexpr std::string_view kGenerateNoWildcard =
     "--generate tidak mendukung wildcard. Gunakan nama tabel spesifik (e.g. --table=sales_order)";
 constexpr std::string_view kKelvoFlagsConflict = "--has-kelvo dan --no-kelvo tidak boleh dipakai bersamaan";
 
-catalog::Error check_error(std::string_view message) { return catalog::Error(std::string(message)); }
+base::Error check_error(std::string_view message) { return base::Error(std::string(message)); }
 
 bool has_wildcard(const std::string& table) {
   return table.find('*') != std::string::npos || table.find('?') != std::string::npos;
 }
 
-catalog::Status run_show(const catalog::Catalog& catalog, const Cli& cli) {
+base::Status run_show(const catalog::Catalog& catalog, const Cli& cli) {
   if (!cli.table) return check_error(kShowNeedsTable);
   if (has_wildcard(*cli.table)) return check_error(kShowNoWildcard);
   if (cli.example) return show_example(catalog.templates, *cli.table);
   return show_template(catalog.templates, *cli.table, cli.lang);
 }
 
-catalog::Status run_generate(const catalog::Catalog& catalog, const Cli& cli) {
+base::Status run_generate(const catalog::Catalog& catalog, const Cli& cli) {
   if (!cli.table) return check_error(kGenerateNeedsTable);
   if (!cli.path) return check_error(kGenerateNeedsPath);
   if (has_wildcard(*cli.table)) return check_error(kGenerateNoWildcard);
   return generate_files(catalog.templates, *cli.table, *cli.path, cli.lang, cli.force);
 }
 
-catalog::Status run_listing(const catalog::Catalog& catalog, Cli& cli) {
+base::Status run_listing(const catalog::Catalog& catalog, Cli& cli) {
   if (cli.has_kelvo && cli.no_kelvo) return check_error(kKelvoFlagsConflict);
   TemplateFilter filter;
   filter.domains = normalize_domain_list(cli.domain);
@@ -53,31 +53,31 @@ catalog::Status run_listing(const catalog::Catalog& catalog, Cli& cli) {
   filter.has_kelvo = cli.has_kelvo;
   filter.no_kelvo = cli.no_kelvo;
   list_templates(catalog.templates, filter, cli.format);
-  return catalog::Status::success();
+  return base::Status::success();
 }
 
 }  // namespace
 
-catalog::Status run(Cli cli) {
-  catalog::Result<catalog::Catalog> read = catalog::read_catalog();
+base::Status run(Cli cli) {
+  base::Result<catalog::Catalog> read = catalog::read_catalog();
   if (!read.ok()) return read.error();
   const catalog::Catalog& catalog = read.value();
 
   if (cli.list_domains) {
     print_domains(catalog.domains, cli.format);
-    return catalog::Status::success();
+    return base::Status::success();
   }
   if (cli.list_categories) {
     print_categories(catalog.categories, cli.format);
-    return catalog::Status::success();
+    return base::Status::success();
   }
   if (cli.list_sections) {
     print_sections(catalog.sections, cli.format);
-    return catalog::Status::success();
+    return base::Status::success();
   }
   if (cli.stats) {
     print_stats(catalog, cli.format);
-    return catalog::Status::success();
+    return base::Status::success();
   }
   if (cli.show) return run_show(catalog, cli);
   if (cli.example) return check_error(kExampleNeedsShow);
@@ -85,7 +85,7 @@ catalog::Status run(Cli cli) {
   return run_listing(catalog, cli);
 }
 
-void report_error_and_exit(const catalog::Error& error) {
+void report_error_and_exit(const base::Error& error) {
   // Whatever the mode printed before it failed stays printed, ahead of the report.
   platform::flush_stdout();
   platform::write_stderr_or_fault("Error: " + error.chain_text() + "\n");

@@ -24,28 +24,28 @@ void print_banner(std::size_t number, std::size_t count, const std::string& path
 
 // Each piece goes to the reader when its step ends, before the next text is
 // loaded: a text that loads slowly must not hold back what came before it.
-catalog::Status show_kelvo(const catalog::Template& tmpl) {
+base::Status show_kelvo(const catalog::Template& tmpl) {
   const std::vector<std::string>& files = tmpl.kelvo_files;
   if (files.empty()) return missing_kelvo_error(tmpl);
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (files.size() >= 2) print_banner(i + 1, files.size(), files[i]);
-    catalog::Result<std::string> text = catalog::load_kelvo_text(files[i]);
+    base::Result<std::string> text = catalog::load_kelvo_text(files[i]);
     if (!text.ok()) return text.error();
     platform::write_stdout(text.value());
     platform::write_stdout("\n");
     if (i + 1 < files.size()) platform::write_stdout("\n");
     platform::flush_stdout();
   }
-  return catalog::Status::success();
+  return base::Status::success();
 }
 
-catalog::Status show_sql(const catalog::Template& tmpl) {
-  catalog::Result<std::string> text = catalog::load_sql_text(tmpl.file);
+base::Status show_sql(const catalog::Template& tmpl) {
+  base::Result<std::string> text = catalog::load_sql_text(tmpl.file);
   if (!text.ok()) return text.error();
   platform::write_stdout(strip_sql_comments(text.value()));
   platform::write_stdout("\n");
   platform::flush_stdout();
-  return catalog::Status::success();
+  return base::Status::success();
 }
 
 }  // namespace
@@ -84,8 +84,8 @@ std::string strip_sql_comments(std::string_view text) {
   return unicode::join(kept, "\n");
 }
 
-catalog::Status show_template(const std::vector<catalog::Template>& templates, const std::string& table, Lang lang) {
-  catalog::Result<const catalog::Template*> found = find_template(templates, table);
+base::Status show_template(const std::vector<catalog::Template>& templates, const std::string& table, Lang lang) {
+  base::Result<const catalog::Template*> found = find_template(templates, table);
   if (!found.ok()) return found.error();
   const catalog::Template& tmpl = *found.value();
   return lang == Lang::sql ? show_sql(tmpl) : show_kelvo(tmpl);

@@ -4,7 +4,7 @@
 
 namespace kelvo {
 
-catalog::Result<const catalog::Template*> find_template(const std::vector<catalog::Template>& templates,
+base::Result<const catalog::Template*> find_template(const std::vector<catalog::Template>& templates,
                                                         const std::string& request) {
   std::string wanted = unicode::to_lower(request);
   for (const catalog::Template& tmpl : templates) {
@@ -13,12 +13,12 @@ catalog::Result<const catalog::Template*> find_template(const std::vector<catalo
   return template_not_found_error(request);
 }
 
-catalog::Error template_not_found_error(const std::string& request) {
-  return catalog::Error("Template '" + request + "' tidak ditemukan");
+base::Error template_not_found_error(const std::string& request) {
+  return base::Error("Template '" + request + "' tidak ditemukan");
 }
 
-catalog::Error missing_kelvo_error(const catalog::Template& tmpl) {
-  return catalog::Error("Template '" + tmpl.name + "' belum memiliki versi KELVO.\nFile SQL tersedia di: " + tmpl.file);
+base::Error missing_kelvo_error(const catalog::Template& tmpl) {
+  return base::Error("Template '" + tmpl.name + "' belum memiliki versi KELVO.\nFile SQL tersedia di: " + tmpl.file);
 }
 
 }  // namespace kelvo

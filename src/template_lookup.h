@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "catalog/error.h"
+#include "base/error.h"
 #include "catalog/records.h"
 
 namespace kelvo {
 
 // The first template in manifest order whose name, then primary table, equals
 // the fully lower-cased request ignoring ASCII case.
-catalog::Result<const catalog::Template*> find_template(const std::vector<catalog::Template>& templates,
+base::Result<const catalog::Template*> find_template(const std::vector<catalog::Template>& templates,
                                                         const std::string& request);
 
 // Names the request exactly as the user typed it.
-catalog::Error template_not_found_error(const std::string& request);
+base::Error template_not_found_error(const std::string& request);
 
 // A template without kelvo files, asked for in kelvo form.
-catalog::Error missing_kelvo_error(const catalog::Template& tmpl);
+base::Error missing_kelvo_error(const catalog::Template& tmpl);
 
 }  // namespace kelvo

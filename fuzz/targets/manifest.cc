@@ -223,7 +223,7 @@ void check_fault_message(std::string_view text, const std::string& message) {
 // on the read alone, and trailing characters, met only after a whole catalog.
 void check_read_and_skipped_alike(std::string_view data) {
   std::string value(data);
-  catalog::Result<Catalog> read = catalog::parse_manifest("{\"version\":" + value);
+  base::Result<Catalog> read = catalog::parse_manifest("{\"version\":" + value);
   if (read.ok()) return;
   const std::string& message = read.error().message;
   namespace fault = catalog::json::fault;
@@ -237,7 +237,7 @@ void check_read_and_skipped_alike(std::string_view data) {
     syntax = syntax || message.compare(0, text.size(), text) == 0;
   }
   if (!syntax) return;
-  catalog::Result<Catalog> skipped = catalog::parse_manifest("{\"xersion\":" + value);
+  base::Result<Catalog> skipped = catalog::parse_manifest("{\"xersion\":" + value);
   FUZZ_CHECK(!skipped.ok());
   FUZZ_CHECK(skipped.error().message == message);
 }
@@ -247,7 +247,7 @@ void check_read_and_skipped_alike(std::string_view data) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   check_read_and_skipped_alike(text);
-  catalog::Result<Catalog> read = catalog::parse_manifest(text);
+  base::Result<Catalog> read = catalog::parse_manifest(text);
   if (!read.ok()) {
     FUZZ_CHECK(read.error().causes.empty());
     check_fault_message(text, read.error().message);
@@ -257,7 +257,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_texts_are_utf8(first);
   for (bool arrays : {false, true}) {
     std::string again = Writer(arrays).write(first);
-    catalog::Result<Catalog> reread = catalog::parse_manifest(again);
+    base::Result<Catalog> reread = catalog::parse_manifest(again);
     FUZZ_CHECK(reread.ok());
     FUZZ_CHECK(same(first, reread.value()));
   }

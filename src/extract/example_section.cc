@@ -31,8 +31,8 @@ std::optional<std::string> extract_example_section(std::string_view sql) {
   return unicode::join(std::span(lines).subspan(start, end - start + 1), "\n");
 }
 
-catalog::Error section_missing_error(const std::string& file) {
-  return catalog::Error("Section CONTOH DATA tidak ditemukan di file: " + file);
+base::Error section_missing_error(const std::string& file) {
+  return base::Error("Section CONTOH DATA tidak ditemukan di file: " + file);
 }
 
 }  // namespace kelvo::extract

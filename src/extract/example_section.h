@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "catalog/error.h"
+#include "base/error.h"
 
 namespace kelvo::extract {
 
@@ -14,6 +14,6 @@ namespace kelvo::extract {
 // runs to the last line when no end marker follows. Nothing without a start marker.
 std::optional<std::string> extract_example_section(std::string_view sql);
 
-catalog::Error section_missing_error(const std::string& file);
+base::Error section_missing_error(const std::string& file);
 
 }  // namespace kelvo::extract

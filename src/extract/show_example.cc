@@ -8,8 +8,8 @@
 
 namespace kelvo {
 
-catalog::Status show_example(const std::vector<catalog::Template>& templates, const std::string& table) {
-  catalog::Result<const catalog::Template*> found = find_template(templates, table);
+base::Status show_example(const std::vector<catalog::Template>& templates, const std::string& table) {
+  base::Result<const catalog::Template*> found = find_template(templates, table);
   if (!found.ok()) return found.error();
   const catalog::Template& tmpl = *found.value();
 
@@ -17,7 +17,7 @@ catalog::Status show_example(const std::vector<catalog::Template>& templates, co
   // The block reaches the reader before the SQL text, which may load slowly.
   platform::flush_stdout();
 
-  catalog::Result<std::string> sql = catalog::load_sql_text(tmpl.file);
+  base::Result<std::string> sql = catalog::load_sql_text(tmpl.file);
   if (!sql.ok()) return sql.error();
   std::optional<std::string> section = extract::extract_example_section(sql.value());
   if (!section) return extract::section_missing_error(tmpl.file);
@@ -26,7 +26,7 @@ catalog::Status show_example(const std::vector<catalog::Template>& templates, co
   platform::write_stdout(*section);
   platform::write_stdout("\n");
   platform::flush_stdout();
-  return catalog::Status::success();
+  return base::Status::success();
 }
 
 }  // namespace kelvo

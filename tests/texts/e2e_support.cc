@@ -29,7 +29,7 @@ testing_support::ProgramResult run_kelvo(const Invocation& invocation) {
 
 const catalog::Template& shipped_template(const std::string& name) {
   static const catalog::Catalog shipped = [] {
-    catalog::Result<catalog::Catalog> read = catalog::read_catalog();
+    base::Result<catalog::Catalog> read = catalog::read_catalog();
     if (!read.ok()) throw std::runtime_error("the embedded manifest does not read: " + read.error().chain_text());
     return std::move(read).value();
   }();

@@ -81,7 +81,7 @@ TEST_F(InTempDirectory, ForceNeverReplacesAFileOfTheSameRun) {
   tree_.write("kelvo/master-data/twin.js", "first\n");
   tree_.write("kelvo/transactional/twin.js", "second\n");
   std::vector<catalog::Template> templates = {two_tables_with_one_file_name()};
-  catalog::Status status = kelvo::generate_files(templates, "twin", "out", Lang::kelvo, true);
+  base::Status status = kelvo::generate_files(templates, "twin", "out", Lang::kelvo, true);
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(status.error().message,
             "File destination out/twin.js adalah file yang sama dengan out/twin.js, yang sudah ditulis pada run ini.\n"
@@ -93,7 +93,7 @@ TEST_F(InTempDirectory, ForceNeverReplacesAFileOfTheSameRun) {
 TEST_F(InTempDirectory, MissingKelvoVersionWritesNothing) {
   catalog::Template t = two_tables_with_one_file_name();
   t.kelvo_files.clear();
-  catalog::Status status = kelvo::generate_files({t}, "TWIN", "out", Lang::kelvo, false);
+  base::Status status = kelvo::generate_files({t}, "TWIN", "out", Lang::kelvo, false);
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(status.error().message,
             "Template 'twin' belum memiliki versi KELVO.\nFile SQL tersedia di: transactional/twin.sql");
@@ -102,7 +102,7 @@ TEST_F(InTempDirectory, MissingKelvoVersionWritesNothing) {
 
 TEST_F(InTempDirectory, SqlFormWritesTheSqlText) {
   tree_.write("transactional/twin.sql", "CREATE TABLE twin ();\n");
-  catalog::Status status = kelvo::generate_files({two_tables_with_one_file_name()}, "twin", "", Lang::sql, false);
+  base::Status status = kelvo::generate_files({two_tables_with_one_file_name()}, "twin", "", Lang::sql, false);
   ASSERT_TRUE(status.ok());
   EXPECT_EQ(testing_support::read_file(tree_.path("twin.sql")), "CREATE TABLE twin ();\n");
   EXPECT_EQ(out_, "\nGenerated 1 file dari template 'twin':\n  [OK] twin.sql (22 bytes)\n\n");

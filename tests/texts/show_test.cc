@@ -54,7 +54,7 @@ class NotEverythingOnDisk : public ::testing::Test {
 
 TEST_F(NotEverythingOnDisk, KelvoFormStopsAfterTheBannerOfTheMissingFile) {
   tree_.write("kelvo/transactional/pair.js", "header\n");
-  catalog::Status status = kelvo::show_template({made_up()}, "PAIR", Lang::kelvo);
+  base::Status status = kelvo::show_template({made_up()}, "PAIR", Lang::kelvo);
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(status.error().message,
             "File KELVO tidak ditemukan di filesystem maupun embedded data: kelvo/transactional/pair_item.js");
@@ -65,7 +65,7 @@ TEST_F(NotEverythingOnDisk, KelvoFormStopsAfterTheBannerOfTheMissingFile) {
 TEST_F(NotEverythingOnDisk, KelvoFormOfATemplateWithoutKelvoFilesPrintsNothing) {
   catalog::Template t = made_up();
   t.kelvo_files.clear();
-  catalog::Status status = kelvo::show_template({t}, "pair", Lang::kelvo);
+  base::Status status = kelvo::show_template({t}, "pair", Lang::kelvo);
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(status.error().message,
             "Template 'pair' belum memiliki versi KELVO.\nFile SQL tersedia di: transactional/pair.sql");
@@ -73,7 +73,7 @@ TEST_F(NotEverythingOnDisk, KelvoFormOfATemplateWithoutKelvoFilesPrintsNothing) 
 }
 
 TEST_F(NotEverythingOnDisk, SqlFormPrintsNothing) {
-  catalog::Status status = kelvo::show_template({made_up()}, "pair", Lang::sql);
+  base::Status status = kelvo::show_template({made_up()}, "pair", Lang::sql);
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(status.error().message,
             "File template tidak ditemukan di filesystem maupun embedded data: transactional/pair.sql");
@@ -94,7 +94,7 @@ const std::string kDescription =
     "\n";
 
 TEST_F(NotEverythingOnDisk, ExtractKeepsTheDescriptionBlockWhenTheTextIsMissing) {
-  catalog::Status status = kelvo::show_example({made_up()}, "pair");
+  base::Status status = kelvo::show_example({made_up()}, "pair");
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(status.error().message,
             "File template tidak ditemukan di filesystem maupun embedded data: transactional/pair.sql");
@@ -103,7 +103,7 @@ TEST_F(NotEverythingOnDisk, ExtractKeepsTheDescriptionBlockWhenTheTextIsMissing)
 
 TEST_F(NotEverythingOnDisk, ExtractWithoutReferencesGoesStraightToTheSection) {
   tree_.write("transactional/pair.sql", "A;\n-- CONTOH DATA\n-- x\n-- END OF EXAMPLE DATA\n");
-  catalog::Status status = kelvo::show_example({made_up()}, "pair");
+  base::Status status = kelvo::show_example({made_up()}, "pair");
   ASSERT_TRUE(status.ok());
   EXPECT_EQ(out_, kDescription + "CONTOH DATA:\n-- CONTOH DATA\n-- x\n-- END OF EXAMPLE DATA\n");
 }

@@ -1,5 +1,6 @@
 // The error value of kelvo-tools: a message with a chain of causes,
-// outermost first. Only main prints one.
+// outermost first. Only main prints one; every layer of the program, the
+// platform layer included, returns it.
 #pragma once
 
 #include <optional>
@@ -8,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-namespace catalog {
+namespace base {
 
 struct Error {
   std::string message;
@@ -71,4 +72,4 @@ class [[nodiscard]] Status {
   std::optional<Error> error_;
 };
 
-}  // namespace catalog
+}  // namespace base
