@@ -81,7 +81,9 @@ std::optional<std::string> resolve_template_path(const std::string& path) {
   return std::nullopt;
 }
 
-base::Result<std::string> load_sql_text(const std::string& path) { return load_text(path, find_embedded_sql, kSqlNotFound); }
+base::Result<std::string> load_sql_text(const std::string& path) {
+  return load_text(path, find_embedded_sql, kSqlNotFound);
+}
 
 base::Result<std::string> load_kelvo_text(const std::string& path) {
   return load_text(path, find_embedded_kelvo, kKelvoNotFound);

@@ -16,7 +16,7 @@ namespace {
 
 base::Error master_detail_into_file_error(const catalog::Template& tmpl, std::size_t count) {
   return base::Error("Template '" + tmpl.name + "' adalah master-detail dengan " + std::to_string(count) +
-                        " file KELVO.\nGunakan --path=<directory> untuk write multiple file, bukan single file path.");
+                     " file KELVO.\nGunakan --path=<directory> untuk write multiple file, bukan single file path.");
 }
 
 base::Error target_exists_error(const std::string& target) {
@@ -25,7 +25,7 @@ base::Error target_exists_error(const std::string& target) {
 
 base::Error same_file_error(const std::string& target, const std::string& earlier) {
   return base::Error("File destination " + target + " adalah file yang sama dengan " + earlier +
-                        ", yang sudah ditulis pada run ini.\nFile tersebut tidak ditimpa.");
+                     ", yang sudah ditulis pada run ini.\nFile tersebut tidak ditimpa.");
 }
 
 base::Error source_filename_error(const std::string& source) {
@@ -48,7 +48,7 @@ struct Written {
 
 // Loads one source and writes it to its target; on success the target joins `written`.
 base::Status write_source(const std::string& source, Lang lang, const std::string& destination, bool into_directory,
-                             bool force, std::vector<Written>& written) {
+                          bool force, std::vector<Written>& written) {
   base::Result<std::string> text =
       lang == Lang::sql ? catalog::load_sql_text(source) : catalog::load_kelvo_text(source);
   if (!text.ok()) return text.error();
@@ -111,7 +111,7 @@ bool destination_is_directory(const std::string& destination, Lang lang) {
 }
 
 base::Status generate_files(const std::vector<catalog::Template>& templates, const std::string& table,
-                               const std::string& path, Lang lang, bool force) {
+                            const std::string& path, Lang lang, bool force) {
   base::Result<const catalog::Template*> found = find_template(templates, table);
   if (!found.ok()) return found.error();
   const catalog::Template& tmpl = *found.value();

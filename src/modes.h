@@ -33,6 +33,6 @@ base::Status show_example(const std::vector<catalog::Template>& templates, const
 
 // generate.cc
 base::Status generate_files(const std::vector<catalog::Template>& templates, const std::string& table,
-                               const std::string& path, Lang lang, bool force);
+                            const std::string& path, Lang lang, bool force);
 
 }  // namespace kelvo

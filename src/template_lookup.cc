@@ -5,7 +5,7 @@
 namespace kelvo {
 
 base::Result<const catalog::Template*> find_template(const std::vector<catalog::Template>& templates,
-                                                        const std::string& request) {
+                                                     const std::string& request) {
   std::string wanted = unicode::to_lower(request);
   for (const catalog::Template& tmpl : templates) {
     if (unicode::ascii_iequal(wanted, tmpl.name) || unicode::ascii_iequal(wanted, tmpl.primary_table)) return &tmpl;

@@ -13,7 +13,7 @@ namespace kelvo {
 // The first template in manifest order whose name, then primary table, equals
 // the fully lower-cased request ignoring ASCII case.
 base::Result<const catalog::Template*> find_template(const std::vector<catalog::Template>& templates,
-                                                        const std::string& request);
+                                                     const std::string& request);
 
 // Names the request exactly as the user typed it.
 base::Error template_not_found_error(const std::string& request);
