@@ -33,6 +33,7 @@ std::string containerReport(std::string_view platform) {
 }
 
 const ferrow::Build& buildFor(OS os) { return os == OS::Darwin ? ferrow::darwinBuild() : ferrow::linuxBuild(); }
+std::string buildName(OS os) { return os == OS::Darwin ? "Darwin" : "Linux"; }
 
 class BothBuilds : public ::testing::TestWithParam<OS> {};
 
@@ -54,7 +55,7 @@ TEST_P(BothBuilds, InnerLineBreaksStayInsideOneLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reporter, BothBuilds, ::testing::Values(OS::Darwin, OS::Linux),
-                         [](const auto& info) { return info.param == OS::Darwin ? "Darwin" : "Linux"; });
+                         [](const auto& info) { return buildName(info.param); });
 
 struct EscapeCase {
   std::string text;
@@ -166,21 +167,30 @@ TEST(ProbePlan, VirtualMachineWithNothingProbesTheBoardTwice) {
   EXPECT_EQ(fake.count(FakeSystem::shellText(ferrow::linux_hw::kSystemUUIDCommand)), 2u);
 }
 
-TEST(WriteFailure, DarwinReportsItAsAnEncodingError) {
+struct WriteFailureCase {
+  OS os;
+  int status;
+  std::string message;
+};
+
+class WriteFailure : public ::testing::TestWithParam<WriteFailureCase> {};
+
+TEST_P(WriteFailure, ReportedOnStandardErrorAlone) {
   FakeSystem fake;
   fake.existing.insert("/.dockerenv");
   fake.writeError = ENOSPC;
-  EXPECT_EQ(ferrow::runReporter(fake, ferrow::darwinBuild()), 1);
-  EXPECT_EQ(fake.err, "Error encoding JSON: write /dev/stdout: no space left on device\n");
+  EXPECT_EQ(ferrow::runReporter(fake, buildFor(GetParam().os)), GetParam().status);
+  EXPECT_EQ(fake.err, GetParam().message);
   EXPECT_EQ(fake.out, "");
 }
 
-TEST(WriteFailure, LinuxNamesTheStreamAndTheSystemError) {
-  FakeSystem fake;
-  fake.existing.insert("/.dockerenv");
-  fake.writeError = ENOSPC;
-  EXPECT_EQ(ferrow::runReporter(fake, ferrow::linuxBuild()), 101);
-  EXPECT_EQ(fake.err, "failed printing to stdout: No space left on device (os error 28)\n");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Reporter, WriteFailure,
+    ::testing::Values(
+        // macOS reports it as an encoding error.
+        WriteFailureCase{OS::Darwin, 1, "Error encoding JSON: write /dev/stdout: no space left on device\n"},
+        // Linux names the stream and the system error.
+        WriteFailureCase{OS::Linux, 101, "failed printing to stdout: No space left on device (os error 28)\n"}),
+    [](const auto& info) { return buildName(info.param.os); });
 
 }  // namespace
