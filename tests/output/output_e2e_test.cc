@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <map>
-#include <numeric>
 #include <set>
 #include <sstream>
 
@@ -45,39 +44,102 @@ Texts lines_of(const std::string& text) {
   return lines;
 }
 
-std::string pad(const std::string& text, std::size_t width) { return text + std::string(width - text.size(), ' '); }
-
-// The cells of a table body line, trimmed.
-Texts cells_of(const std::string& line) {
-  Texts cells;
-  std::string inner = line.substr(std::string("│").size(), line.size() - 2 * std::string("│").size());
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t sep = inner.find("┆", start);
-    std::string cell = inner.substr(start, sep == std::string::npos ? std::string::npos : sep - start);
-    cells.emplace_back(unicode::trim(cell));
-    if (sep == std::string::npos) break;
-    start = sep + std::string("┆").size();
-  }
-  return cells;
-}
-
-// The body rows of a table whose rows are one line each.
-std::vector<Texts> body_rows(const Texts& table_lines) {
+// A box table read back: the header's cells, each body row's cells, and the
+// frame lines. The reading is strict: the lines must come in the frame's order
+// (top, header, header rule, rows parted by row rules, bottom), every row on
+// one line, every column border where the top line has it, and every cell one
+// blank, its text, then blanks up to the border.
+struct BoxTable {
+  Texts header;
   std::vector<Texts> rows;
-  for (std::size_t i = 3; i < table_lines.size(); ++i)
-    if (table_lines[i].rfind("│", 0) == 0) rows.push_back(cells_of(table_lines[i]));
-  return rows;
+  std::string top, header_rule, bottom;
+  std::set<std::string> row_rules;  // the distinct ones
+};
+
+// The pieces of a table line between its two outer frame characters, cut at
+// every junction. Each frame character is three bytes of UTF-8.
+Texts pieces_of(const std::string& line) {
+  constexpr std::size_t kFrame = 3;
+  static const Texts junctions = {"┆", "┬", "╪", "┼", "┴"};
+  Texts pieces;
+  if (line.size() < 2 * kFrame) return pieces;
+  std::string inner = line.substr(kFrame, line.size() - 2 * kFrame);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < inner.size(); ++i) {
+    for (const std::string& junction : junctions) {
+      if (inner.compare(i, junction.size(), junction) == 0) {
+        pieces.push_back(inner.substr(start, i - start));
+        start = i + junction.size();
+        break;
+      }
+    }
+  }
+  pieces.push_back(inner.substr(start));
+  return pieces;
 }
 
-std::string rule(const char* left, const char* line, const char* cross, const char* right,
-                 const std::vector<std::size_t>& widths) {
-  std::string out = left;
-  for (std::size_t c = 0; c < widths.size(); ++c) {
-    if (c > 0) out += cross;
-    for (std::size_t i = 0; i < widths[c] + 2; ++i) out += line;
+BoxTable read_box_table(const Texts& lines) {
+  BoxTable table;
+  std::vector<std::size_t> widths;
+  bool in_body = false;
+  Texts next = {"┌"};  // what the next line may start with
+  for (const std::string& line : lines) {
+    std::string first = line.substr(0, 3);
+    if (std::find(next.begin(), next.end(), first) == next.end()) {
+      ADD_FAILURE() << "out of place: " << line;
+      return table;
+    }
+    std::vector<std::size_t> piece_widths;
+    for (const std::string& piece : pieces_of(line)) piece_widths.push_back(unicode::display_width(piece));
+    if (first == "┌") {
+      widths = piece_widths;
+    } else {
+      EXPECT_EQ(piece_widths, widths) << line;
+    }
+    if (first == "│") {
+      Texts cells;
+      for (const std::string& piece : pieces_of(line)) {
+        EXPECT_TRUE(piece.size() >= 2 && piece.front() == ' ' && piece.back() == ' ') << line;
+        std::string cell = piece.substr(std::min<std::size_t>(1, piece.size()));
+        while (!cell.empty() && cell.back() == ' ') cell.pop_back();
+        cells.push_back(cell);
+      }
+      if (in_body) {
+        table.rows.push_back(cells);
+      } else {
+        table.header = cells;
+      }
+      next = in_body ? Texts{"├", "└"} : Texts{"╞"};
+    } else if (first == "┌") {
+      table.top = line;
+      next = {"│"};
+    } else if (first == "╞") {
+      table.header_rule = line;
+      in_body = true;
+      next = {"│", "└"};
+    } else if (first == "├") {
+      table.row_rules.insert(line);
+      next = {"│"};
+    } else {
+      table.bottom = line;
+      next = {};
+    }
   }
-  return out + right;
+  EXPECT_FALSE(table.bottom.empty()) << "the table has no bottom line";
+  return table;
+}
+
+// The table that fills the whole text but its last `trailing` lines.
+BoxTable read_box_table(const std::string& text, std::size_t trailing = 0) {
+  Texts lines = lines_of(text);
+  lines.resize(lines.size() - std::min(trailing, lines.size()));
+  return read_box_table(lines);
+}
+
+std::string joined(const Texts& items, const std::string& separator) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) text += (i > 0 ? separator : "") + items[i];
+  return text;
 }
 
 Texts first_fields(const std::string& plain) {
@@ -91,22 +153,29 @@ constexpr char kNoMatch[] = "Tidak ada template yang cocok dengan filter.\n";
 // ---- Lists ----
 
 TEST(ShippedDomainList, TableIsExactAndEightyEightColumnsWide) {
-  const std::vector<std::size_t> widths = {18, 35, 25};
-  std::string expected = rule("┌", "─", "┬", "┐", widths) + "\n";
-  expected += "│ " + pad("Code", 18) + " ┆ " + pad("Name", 35) + " ┆ " + pad("Group", 25) + " │\n";
-  expected += rule("╞", "═", "╪", "╡", widths) + "\n";
-  bool first = true;
-  for (const auto& d : shipped_domains()) {
-    if (!first) expected += rule("├", "╌", "┼", "┤", widths) + "\n";
-    first = false;
-    expected += "│ " + pad(d.code, 18) + " ┆ " + pad(d.name, 35) + " ┆ " + pad(d.group, 25) + " │\n";
-  }
-  expected += rule("└", "─", "┴", "┘", widths) + "\n";
-  expected += "\nTotal: 30 domain\n";
   std::string out = out_of({"--list-domains"});
-  EXPECT_EQ(out, expected);
+  const std::string total = "\nTotal: 30 domain\n";
+  ASSERT_GT(out.size(), total.size());
+  EXPECT_EQ(out.substr(out.size() - total.size()), total);
+
+  BoxTable table = read_box_table(out, 2);
+  EXPECT_EQ(table.header, (Texts{"Code", "Name", "Group"}));
+  std::vector<Texts> expected;
+  for (const auto& d : shipped_domains()) expected.push_back({d.code, d.name, d.group});
+  EXPECT_EQ(table.rows, expected);
+
+  // The frame, to the byte: the widest code, name and group set the widths.
+  EXPECT_EQ(table.top, "┌────────────────────┬─────────────────────────────────────┬───────────────────────────┐");
+  EXPECT_EQ(table.header_rule,
+            "╞════════════════════╪═════════════════════════════════════╪═══════════════════════════╡");
+  EXPECT_EQ(table.row_rules,
+            std::set<std::string>{
+                "├╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌┼╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌┼╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌╌┤"});
+  EXPECT_EQ(table.bottom, "└────────────────────┴─────────────────────────────────────┴───────────────────────────┘");
   Texts lines = lines_of(out);
   ASSERT_EQ(lines.size(), 3u + 30 + 29 + 1 + 2);
+  EXPECT_EQ(lines[1], "│ Code               ┆ Name                                ┆ Group                     │");
+  EXPECT_EQ(lines[3], "│ generic            ┆ Generic                             ┆ Generic & Core            │");
   for (std::size_t i = 0; i + 2 < lines.size(); ++i) EXPECT_EQ(unicode::display_width(lines[i]), 88u) << lines[i];
 }
 
@@ -157,22 +226,17 @@ TEST(ShippedCategoryList, EveryForm) {
 
 TEST(ShippedSectionList, EveryFormInManifestOrder) {
   std::string plain;
-  std::size_t widest_name = 0;
+  std::vector<Texts> expected;
   for (const auto& s : shipped_sections()) {
     plain += s.code + "\t" + s.name + "\t" + s.category + "\n";
-    widest_name = std::max(widest_name, s.name.size());
+    expected.push_back({s.code, s.name, s.category});
   }
   EXPECT_EQ(out_of({"--list-sections", "--format=plain"}), plain);
 
-  Texts table = lines_of(out_of({"--list-sections"}));
-  std::vector<Texts> rows = body_rows(table);
-  ASSERT_EQ(rows.size(), 33u);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const auto& s = shipped_sections()[i];
-    EXPECT_EQ(rows[i], (Texts{s.code, s.name, s.category}));
-  }
-  EXPECT_EQ(table[1], "│ " + pad("Code", 22) + " ┆ " + pad("Name", widest_name) + " ┆ Category      │");
-  EXPECT_EQ(table.back(), rule("└", "─", "┴", "┘", {22, widest_name, 13}));
+  BoxTable table = read_box_table(out_of({"--list-sections"}));
+  EXPECT_EQ(table.header, (Texts{"Code", "Name", "Category"}));
+  EXPECT_EQ(table.rows, expected);
+  EXPECT_EQ(table.bottom, "└────────────────────────┴────────────────────────────┴───────────────┘");
 
   std::string json = out_of({"--list-sections", "--format=json"});
   EXPECT_EQ(json.rfind("[\n  {\n    \"code\": \"basic\",\n    \"name\": \"Template Dasar\",\n    \"category\": "
@@ -216,11 +280,14 @@ Counts count_table(const std::string& text, const std::string& heading) {
   EXPECT_NE(at, lines.end()) << heading;
   Counts counts;
   if (at == lines.end()) return counts;
-  EXPECT_EQ(cells_of(*(at + 2)), (Texts{"Key", "Count"}));
-  for (auto line = at + 4; line != lines.end() && line->rfind("└", 0) != 0; ++line) {
-    if (line->rfind("│", 0) != 0) continue;
-    Texts cells = cells_of(*line);
-    counts.emplace_back(cells[0], std::stoull(cells[1]));
+  auto bottom = std::find_if(at, lines.end(), [](const std::string& line) { return line.rfind("└", 0) == 0; });
+  EXPECT_NE(bottom, lines.end()) << heading;
+  if (bottom == lines.end()) return counts;
+  BoxTable table = read_box_table(Texts(at + 1, bottom + 1));
+  EXPECT_EQ(table.header, (Texts{"Key", "Count"}));
+  for (const Texts& row : table.rows) {
+    EXPECT_EQ(row.size(), 2u);
+    if (row.size() == 2) counts.emplace_back(row[0], std::stoull(row[1]));
   }
   return counts;
 }
@@ -330,32 +397,52 @@ TEST(ShippedStats, JsonCarriesTheSameNumbers) {
 
 // ---- Listing ----
 
+// Every shipped template as the listing describes it, in manifest order: name,
+// category, pattern, section, then its domains and its tables, each joined with `separator`.
+std::vector<Texts> expected_listing(const std::string& separator) {
+  std::vector<Texts> rows;
+  for (const auto& s : shipped_sections()) {
+    for (const auto& t : s.templates) {
+      Texts tables = {t.name};
+      if (!t.item_table.empty()) tables.push_back(t.item_table);
+      rows.push_back({t.name, s.category, t.item_table.empty() ? "single-table" : "master-detail", s.code,
+                      joined(t.domains, separator), joined(tables, separator)});
+    }
+  }
+  return rows;
+}
+
 TEST(ShippedListing, TableOfAllTemplatesThenTotal) {
   std::string out = out_of({});
   Texts lines = lines_of(out);
   ASSERT_GE(lines.size(), 3u);
-  EXPECT_EQ(cells_of(lines[1]), (Texts{"Name", "Category", "Pattern", "Section", "Domains", "Tables"}));
-  std::vector<Texts> rows = body_rows(Texts(lines.begin(), lines.end() - 2));
-  Texts names;
-  for (const Texts& row : rows) names.push_back(row[0]);
-  EXPECT_EQ(names, shipped_template_names());
   EXPECT_EQ(lines[lines.size() - 2], "");
   EXPECT_EQ(lines.back(), "Total: 87 template");
-  auto order = std::find_if(rows.begin(), rows.end(), [](const Texts& row) { return row[0] == "sales_order"; });
-  ASSERT_NE(order, rows.end());
+
+  BoxTable table = read_box_table(out, 2);
+  EXPECT_EQ(table.header, (Texts{"Name", "Category", "Pattern", "Section", "Domains", "Tables"}));
+  EXPECT_EQ(table.rows, expected_listing(", "));
+  auto order = std::find_if(table.rows.begin(), table.rows.end(),
+                            [](const Texts& row) { return !row.empty() && row[0] == "sales_order"; });
+  ASSERT_NE(order, table.rows.end());
   EXPECT_EQ(*order, (Texts{"sales_order", "transactional", "master-detail", "sales-cycle", "erp, e-commerce, pos",
                            "sales_order, sales_order_item"}));
+  // With every cell one blank from its left border, the whole width pins each
+  // column to its widest cell.
+  EXPECT_EQ(unicode::display_width(table.top), 175u);
+  EXPECT_EQ(table.row_rules.size(), 1u);
   EXPECT_EQ(out_of({"--lang=sql", "--force", "--path=somewhere"}), out);
 }
 
 TEST(ShippedListing, PlainLines) {
+  std::string plain;
+  for (const Texts& row : expected_listing(",")) plain += joined(Texts(row.begin(), row.end() - 1), "\t") + "\n";
   std::string out = out_of({"--format=plain"});
-  EXPECT_EQ(first_fields(out), shipped_template_names());
+  EXPECT_EQ(out, plain);
   Texts lines = lines_of(out);
   EXPECT_NE(std::find(lines.begin(), lines.end(),
                       "sales_order\ttransactional\tmaster-detail\tsales-cycle\terp,e-commerce,pos"),
             lines.end());
-  EXPECT_EQ(lines[0], "simple\tmaster-data\tsingle-table\tbasic\t" + lines[0].substr(lines[0].rfind('\t') + 1));
 }
 
 TEST(ShippedListing, JsonWholeTemplates) {
@@ -388,9 +475,13 @@ TEST(ShippedListing, NoMatchInEveryForm) {
 }
 
 TEST(ShippedListing, OneTemplateTable) {
-  Texts lines = lines_of(out_of({"--table=simple"}));
+  std::string out = out_of({"--table=simple"});
+  BoxTable table = read_box_table(out, 2);
+  EXPECT_EQ(table.rows, (std::vector<Texts>{{"simple", "master-data", "single-table", "basic", "generic", "simple"}}));
+  EXPECT_TRUE(table.row_rules.empty());
+  Texts lines = lines_of(out);
   ASSERT_EQ(lines.size(), 7u);
-  EXPECT_EQ(cells_of(lines[3])[0], "simple");
+  EXPECT_EQ(lines[5], "");
   EXPECT_EQ(lines[6], "Total: 1 template");
 }
 
@@ -399,7 +490,8 @@ TEST(ShippedListing, OneTemplateTable) {
 Texts master_data_names() {
   Texts names;
   for (const auto& s : shipped_sections())
-    if (s.category == "master-data") names.insert(names.end(), s.templates.begin(), s.templates.end());
+    if (s.category == "master-data")
+      for (const auto& t : s.templates) names.push_back(t.name);
   return names;
 }
 
