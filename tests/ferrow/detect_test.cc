@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "tests/ferrow/fake_system.h"
 #include "tools/ferrow/hardware/linux.h"
@@ -74,7 +76,8 @@ void probesSayVirtual(FakeSystem& fake) {
   fake.program(kBrandQuery, prints("VMware Virtual Platform"));
 }
 
-// Every later test would say something else, so only the order can give the word.
+// Every later test holds too: only the order keeps the machine probe from
+// starting and saying "vm".
 void everythingElseHolds(FakeSystem& fake) {
   fake.files["/proc/1/cgroup"] = "0::/system.slice/docker-1.scope\n";
   fake.env["KUBERNETES_SERVICE_HOST"] = "10.96.0.1";
