@@ -3,7 +3,12 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/output.h"
 #include "platform/utf16.h"
+
+#ifndef ENABLE_VIRTUAL_TERMINAL_PROCESSING
+#define ENABLE_VIRTUAL_TERMINAL_PROCESSING 0x0004
+#endif
 
 namespace platform {
 namespace {
@@ -27,6 +32,71 @@ bool is_terminal(DWORD which) {
   if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
   DWORD mode = 0;
   return GetConsoleMode(handle, &mode) != 0 || is_msys_pty_pipe(handle);
+}
+
+DWORD handle_id(Stream stream) { return stream == Stream::standard_output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE; }
+
+bool console_mode(HANDLE handle, DWORD& mode) {
+  return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
+}
+
+// Lets the console read the escape sequences itself; false when it cannot.
+bool enable_escape_sequences(DWORD which) {
+  HANDLE handle = GetStdHandle(which);
+  DWORD mode = 0;
+  if (!console_mode(handle, mode)) return false;
+  if (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) return true;
+  return SetConsoleMode(handle, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+}
+
+// ANSI colour numbers carry red, green and blue in bits 0, 1 and 2; console
+// attributes carry them in the opposite order. Nothing for a piece without colour.
+WORD console_colour(std::string_view ansi_start) {
+  std::optional<unsigned> colour = ansi_foreground_colour(ansi_start);
+  if (!colour) return 0;
+  WORD attributes = 0;
+  if (*colour & 1u) attributes |= FOREGROUND_RED;
+  if (*colour & 2u) attributes |= FOREGROUND_GREEN;
+  if (*colour & 4u) attributes |= FOREGROUND_BLUE;
+  return attributes;
+}
+
+void write_bytes(Stream stream, std::string_view bytes) {
+  if (stream == Stream::standard_output) {
+    write_stdout(bytes);
+  } else {
+    write_stderr(bytes);
+  }
+}
+
+// Standard output is flushed after each piece, so its text is out before the
+// console's attributes change again.
+void write_piece(Stream stream, std::string_view bytes) {
+  write_bytes(stream, bytes);
+  if (stream == Stream::standard_output) flush_stdout_ignoring_errors();
+}
+
+// For consoles that know no escape sequences: each coloured piece is written
+// between two changes of the console's text attributes.
+void write_with_attributes(Stream stream, HANDLE handle, const std::vector<ColouredPiece>& pieces) {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (!GetConsoleScreenBufferInfo(handle, &info)) {
+    write_piece(stream, render_coloured(pieces, false));
+    return;
+  }
+  const WORD original = info.wAttributes;
+  const WORD foreground_bits = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE | FOREGROUND_INTENSITY;
+  if (stream == Stream::standard_output) flush_stdout_ignoring_errors();
+  for (const ColouredPiece& piece : pieces) {
+    WORD colour = console_colour(piece.ansi_start);
+    if (colour == 0) {
+      write_piece(stream, piece.text);
+      continue;
+    }
+    SetConsoleTextAttribute(handle, static_cast<WORD>((original & ~foreground_bits) | colour));
+    write_piece(stream, piece.text);
+    SetConsoleTextAttribute(handle, original);
+  }
 }
 
 }  // namespace
@@ -54,6 +124,21 @@ std::optional<std::size_t> stdout_terminal_width() {
   int width = info.srWindow.Right - info.srWindow.Left + 1;
   if (width <= 0) return std::nullopt;
   return static_cast<std::size_t>(width);
+}
+
+void write_coloured(Stream stream, const std::vector<ColouredPiece>& pieces, bool colour, ConsoleSetup setup) {
+  HANDLE handle = GetStdHandle(handle_id(stream));
+  DWORD mode = 0;
+  if (colour && setup == ConsoleSetup::colours && console_mode(handle, mode)) {
+    bool ours = enable_escape_sequences(handle_id(stream));
+    (void)enable_escape_sequences(
+        handle_id(stream == Stream::standard_output ? Stream::standard_error : Stream::standard_output));
+    if (!ours) {
+      write_with_attributes(stream, handle, pieces);
+      return;
+    }
+  }
+  write_bytes(stream, render_coloured(pieces, colour));
 }
 
 }  // namespace platform

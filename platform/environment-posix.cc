@@ -1,6 +1,7 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -10,12 +11,16 @@
 
 namespace platform {
 
-std::optional<std::string> env_var(const char* name) {
+std::optional<std::string> env_var_as_set(const char* name) {
   const char* value = std::getenv(name);
   if (value == nullptr) return std::nullopt;
-  std::string text(value);
-  if (!unicode::is_valid_utf8(text)) return std::nullopt;
-  return text;
+  return std::string(value);
+}
+
+std::optional<std::string> env_var(const char* name) {
+  std::optional<std::string> value = env_var_as_set(name);
+  if (value && !unicode::is_valid_utf8(*value)) return std::nullopt;
+  return value;
 }
 
 std::optional<std::string> current_executable_path() {
@@ -35,6 +40,13 @@ std::optional<std::string> current_directory() {
     buffer.resize(buffer.size() * 2);
   }
   return std::string(buffer.data());
+}
+
+ProcessWords process_words(int argc, char** argv) {
+  ProcessWords words;
+  if (argc > 0 && argv != nullptr && argv[0] != nullptr) words.program = std::string(argv[0]);
+  for (int i = 1; i < argc; ++i) words.args.emplace_back(argv[i]);
+  return words;
 }
 
 }  // namespace platform

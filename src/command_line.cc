@@ -2,37 +2,40 @@
 
 #include <utility>
 
+#include "platform/console.h"
+#include "platform/environment.h"
 #include "platform/output.h"
 #include "src/command_line_help.h"
 #include "src/command_line_match.h"
-#include "src/command_line_platform.h"
 #include "src/options.h"
+#include "src/output/colour_rules.h"
 
 namespace kelvo {
 namespace {
 
 constexpr int kUsageErrorStatus = 2;
 
-void write_report(OutputStream stream, const StyledText& text) {
-  write_styled(stream, text, colour_enabled(colour_environment(stream)));
+void write_report(platform::Stream stream, const StyledText& text) {
+  platform::write_coloured(stream, text.coloured_pieces(), output::colour_enabled(output::colour_environment(stream)),
+                           platform::ConsoleSetup::colours);
 }
 
 // Help and version: a reader that went away early changes nothing.
 [[noreturn]] void print_and_exit(const StyledText& text) {
-  write_report(OutputStream::standard_output, text);
+  write_report(platform::Stream::standard_output, text);
   platform::flush_stdout_ignoring_errors();
   platform::exit_process(0);
 }
 
 [[noreturn]] void usage_error_exit(const StyledText& report) {
-  write_report(OutputStream::standard_error, report);
+  write_report(platform::Stream::standard_error, report);
   platform::exit_process(kUsageErrorStatus);
 }
 
 }  // namespace
 
 Cli parse_command_line(int argc, char** argv) {
-  const CommandLineWords words = read_command_line_words(argc, argv);
+  const CommandLineWords words = command_line_words(platform::process_words(argc, argv));
   const Command command = build_command(new_command(kCommandName));
   const std::string program = program_name(words, command.name);
 

@@ -49,25 +49,13 @@ std::string_view ansi_sequence(TextStyle style) {
   return "";
 }
 
-std::string StyledText::render(bool colour) const {
-  std::string out;
-  for (const StyledPiece& piece : pieces_) {
-    std::string_view on = colour ? ansi_sequence(piece.style) : std::string_view();
-    out.append(on);
-    out.append(piece.text);
-    if (!on.empty()) out.append(kAnsiReset);
-  }
-  return out;
+std::vector<platform::ColouredPiece> StyledText::coloured_pieces() const {
+  std::vector<platform::ColouredPiece> pieces;
+  pieces.reserve(pieces_.size());
+  for (const StyledPiece& piece : pieces_) pieces.push_back({piece.text, ansi_sequence(piece.style)});
+  return pieces;
 }
 
-bool colour_enabled(const ColourEnvironment& env) {
-  auto set_and_not_empty = [](const std::optional<std::string>& value) { return value && !value->empty(); };
-  if (set_and_not_empty(env.no_color)) return false;
-  if (set_and_not_empty(env.clicolor_force)) return true;
-  if (env.clicolor && *env.clicolor == "0") return false;
-  if (!env.stream_is_terminal) return false;
-  if (env.term && *env.term == "dumb") return env.clicolor.has_value() || env.ci.has_value();
-  return true;
-}
+std::string StyledText::render(bool colour) const { return platform::render_coloured(coloured_pieces(), colour); }
 
 }  // namespace kelvo

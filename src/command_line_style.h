@@ -1,11 +1,12 @@
-// Styled text of the argument parser's help and usage errors, and the
-// decision whether a stream gets colour.
+// Styled text of the argument parser's help and usage errors. Whether a stream
+// gets colour is decided in src/output/colour_rules.h.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/console.h"
 
 namespace kelvo {
 
@@ -33,7 +34,8 @@ class StyledText {
   // Removes blanks and line breaks at the very end.
   void trim_end();
 
-  const std::vector<StyledPiece>& pieces() const { return pieces_; }
+  // The pieces with the ANSI sequences of their styles, for the console layer.
+  std::vector<platform::ColouredPiece> coloured_pieces() const;
 
   // The text alone, or with each styled piece between its ANSI select graphic
   // rendition sequences and a reset.
@@ -45,18 +47,5 @@ class StyledText {
 
 // The ANSI sequences that switch a style on; empty for styles that show as plain.
 std::string_view ansi_sequence(TextStyle style);
-inline constexpr std::string_view kAnsiReset = "\x1b[0m";
-
-// What decides colour for one stream. A variable is nothing when unset.
-struct ColourEnvironment {
-  std::optional<std::string> no_color;
-  std::optional<std::string> clicolor_force;
-  std::optional<std::string> clicolor;
-  std::optional<std::string> term;
-  std::optional<std::string> ci;
-  bool stream_is_terminal = false;
-};
-
-bool colour_enabled(const ColourEnvironment& environment);
 
 }  // namespace kelvo

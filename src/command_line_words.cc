@@ -1,5 +1,7 @@
 #include "src/command_line_words.h"
 
+#include <utility>
+
 #include "unicode/text.h"
 
 namespace kelvo {
@@ -13,6 +15,15 @@ bool is_encoded_surrogate(std::string_view text, std::size_t pos) {
 }
 
 }  // namespace
+
+CommandLineWords command_line_words(platform::ProcessWords words, platform::PathStyle path_style) {
+  CommandLineWords result;
+  result.program = std::move(words.program);
+  result.args = std::move(words.args);
+  result.encoding = words.from_utf16 ? WordEncoding::wtf8 : WordEncoding::bytes;
+  result.path_style = path_style;
+  return result;
+}
 
 bool word_is_valid_text(std::string_view word) { return unicode::is_valid_utf8(word); }
 

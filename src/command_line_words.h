@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/environment.h"
 #include "platform/path_rules.h"
 
 namespace kelvo {
@@ -23,6 +24,10 @@ struct CommandLineWords {
   WordEncoding encoding = WordEncoding::bytes;
   platform::PathStyle path_style = platform::kNativePathStyle;
 };
+
+// The parser's view of the words the system gave the process.
+CommandLineWords command_line_words(platform::ProcessWords words,
+                                    platform::PathStyle path_style = platform::kNativePathStyle);
 
 // True when (a piece of) a word is valid text.
 bool word_is_valid_text(std::string_view word);

@@ -24,10 +24,10 @@
 #include <vector>
 
 #include "fuzz/targets/check.h"
+#include "platform/windows_command_line.h"
 #include "src/command_line_help.h"
 #include "src/command_line_words.h"
 #include "src/options.h"
-#include "src/windows_command_line.h"
 #include "unicode/text.h"
 
 namespace {
@@ -56,18 +56,11 @@ CommandLineWords posix_words(std::string_view input) {
 }
 
 CommandLineWords windows_words(std::string_view input) {
-  CommandLineWords words;
-  words.encoding = kelvo::WordEncoding::wtf8;
-  words.path_style = platform::PathStyle::windows;
   std::u16string line;
   for (std::size_t i = 0; i + 1 < input.size(); i += 2)
     line.push_back(
         static_cast<char16_t>(static_cast<unsigned char>(input[i]) | (static_cast<unsigned char>(input[i + 1]) << 8)));
-  std::vector<std::u16string> split = kelvo::split_windows_command_line(line);
-  if (split.empty()) return words;
-  words.program = kelvo::utf16_to_wtf8(split.front());
-  for (std::size_t i = 1; i < split.size(); ++i) words.args.push_back(kelvo::utf16_to_wtf8(split[i]));
-  return words;
+  return kelvo::command_line_words(platform::windows_command_line_words(line), platform::PathStyle::windows);
 }
 
 void check_report(const StyledText& text) {

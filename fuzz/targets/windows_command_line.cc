@@ -5,7 +5,7 @@
 //     never more than the line (quotes and backslashes only ever shrink);
 //   - a line without quotes or backslashes splits exactly at runs of blanks;
 //   - the UTF-8 form of each word decodes back to the same code units.
-#include "src/windows_command_line.h"
+#include "platform/windows_command_line.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fuzz/targets/check.h"
+#include "platform/utf16.h"
 
 namespace {
 
@@ -74,12 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::u16string line;
   for (std::size_t i = 0; i + 1 < size; i += 2) line.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
 
-  std::vector<std::u16string> words = kelvo::split_windows_command_line(line);
+  std::vector<std::u16string> words = platform::split_windows_command_line(line);
   FUZZ_CHECK(line.empty() == words.empty());
   std::size_t total = 0;
   for (const std::u16string& word : words) {
     total += word.size();
-    FUZZ_CHECK(decode_wtf8(kelvo::utf16_to_wtf8(word)) == word);
+    FUZZ_CHECK(decode_wtf8(platform::utf16_to_wtf8(word)) == word);
   }
   FUZZ_CHECK(total <= line.size());
   if (!words.empty()) FUZZ_CHECK(words[0].find(u'"') == std::u16string::npos);

@@ -2,7 +2,6 @@
 // table, the bold line, plain lines and pretty JSON (see json_writer.h).
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,16 +12,8 @@ namespace kelvo::output {
 // output is one; printed followed by "\n".
 void print_table(const std::vector<std::string>& titles, const std::vector<std::vector<std::string>>& rows);
 
-// The text in bold when styling is on, then "\n".
+// The text in bold when styling is on (see colour_rules.h), then "\n".
 void print_bold_line(std::string_view text);
-
-// Whether bold styling is on (decided once per process from the environment).
-bool styling_enabled();
-
-// The rule behind styling_enabled, over the values of CLICOLOR_FORCE, NO_COLOR
-// and CLICOLOR (nothing when unset) and whether standard output is a terminal.
-bool styling_rule(const std::optional<std::string>& clicolor_force, const std::optional<std::string>& no_color,
-                  const std::optional<std::string>& clicolor, bool stdout_terminal);
 
 // A pretty JSON document (see json_writer.h), then "\n".
 void print_json(std::string_view document);

@@ -357,14 +357,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Colour, ForcedIntoAPipeStylesTheReport) {
   ProgramResult result = run({"--tabel"}, {{"CLICOLOR_FORCE", "1"}});
-  EXPECT_EQ(result.err,
-            named("\x1b[1m\x1b[31merror:\x1b[0m unexpected argument '\x1b[33m--tabel\x1b[0m' found\n"
-            "\n"
-            "  \x1b[32mtip:\x1b[0m a similar argument exists: '\x1b[32m--table\x1b[0m'\n"
-            "\n"
-            "\x1b[1m\x1b[4mUsage:\x1b[0m \x1b[1mkelvo-tools\x1b[0m \x1b[1m--table\x1b[0m <TABLE>\n"
-            "\n"
-            "For more information, try '\x1b[1m--help\x1b[0m'.\n"));
+  EXPECT_EQ(result.err, named("\x1b[1m\x1b[31merror:\x1b[0m unexpected argument '\x1b[33m--tabel\x1b[0m' found\n"
+                              "\n"
+                              "  \x1b[32mtip:\x1b[0m a similar argument exists: '\x1b[32m--table\x1b[0m'\n"
+                              "\n"
+                              "\x1b[1m\x1b[4mUsage:\x1b[0m \x1b[1mkelvo-tools\x1b[0m \x1b[1m--table\x1b[0m <TABLE>\n"
+                              "\n"
+                              "For more information, try '\x1b[1m--help\x1b[0m'.\n"));
   EXPECT_EQ(result.status, 2);
 }
 
@@ -404,6 +403,13 @@ TEST(Colour, NoColorWinsOverForce) {
 TEST(Colour, EmptyNoColorDoesNotSwitchColourOff) {
   ProgramResult result = run({"-x"}, {{"CLICOLOR_FORCE", "1"}, {"NO_COLOR", ""}});
   EXPECT_NE(result.err.find("\x1b[33m-x\x1b[0m"), std::string::npos) << result.err;
+}
+
+// The parser reads its variables as set: a NO_COLOR that is not valid text still asks for no colour.
+TEST(Colour, NoColorThatIsNotTextStillWinsOverForce) {
+  ProgramResult result = run({"--tabel"}, {{"CLICOLOR_FORCE", "1"}, {"NO_COLOR", "\xFF"}});
+  EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << result.err;
+  EXPECT_EQ(result.status, 2);
 }
 
 TEST(Colour, PipeWithoutForceIsPlainWhateverElseIsSet) {
@@ -464,7 +470,6 @@ TEST(HelpOutput, AClosedStandardOutputDoesNotChangeTheStatus) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
 }
-
 
 // A terminal of its own for the program, through util-linux's script.
 class OnATerminal : public ::testing::Test {

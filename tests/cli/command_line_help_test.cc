@@ -6,13 +6,14 @@
 
 #include "src/command_line_style.h"
 #include "src/command_line_words.h"
+#include "src/output/colour_rules.h"
 #include "tests/support/case_names.h"
 
 namespace {
 
-using kelvo::ColourEnvironment;
 using kelvo::StyledText;
 using kelvo::TextStyle;
+using kelvo::output::ColourEnvironment;
 
 kelvo::OptionDef flag(std::string long_name, std::string help) {
   kelvo::OptionDef option;
@@ -73,6 +74,52 @@ TEST(StyledText, EachStyledPieceIsClosedByAReset) {
   EXPECT_EQ(text.render(false), "error: x <V>");
 }
 
+// A console without escape sequences shows the colour of each style through
+// its text attributes, taken from the style's ANSI sequence.
+struct ConsoleColourCase {
+  std::string name;
+  TextStyle style;
+  std::optional<unsigned> colour;  // red, green and blue in bits 0, 1 and 2
+};
+
+class ConsoleColour : public ::testing::TestWithParam<ConsoleColourCase> {};
+
+TEST_P(ConsoleColour, ComesFromTheStylesSequence) {
+  EXPECT_EQ(platform::ansi_foreground_colour(kelvo::ansi_sequence(GetParam().style)), GetParam().colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, ConsoleColour,
+                         ::testing::Values(ConsoleColourCase{"error_red", TextStyle::error, 1u},
+                                           ConsoleColourCase{"invalid_yellow", TextStyle::invalid, 3u},
+                                           ConsoleColourCase{"valid_green", TextStyle::valid, 2u},
+                                           ConsoleColourCase{"heading_bold_only", TextStyle::heading, std::nullopt},
+                                           ConsoleColourCase{"literal_bold_only", TextStyle::literal, std::nullopt},
+                                           ConsoleColourCase{"placeholder_plain", TextStyle::placeholder,
+                                                             std::nullopt}),
+                         kelvo::test::by_name);
+
+struct SequenceCase {
+  std::string sequences;
+  std::optional<unsigned> colour;
+};
+
+class ForegroundColour : public ::testing::TestWithParam<SequenceCase> {};
+
+TEST_P(ForegroundColour, IsTheLastOneSelected) {
+  EXPECT_EQ(platform::ansi_foreground_colour(GetParam().sequences), GetParam().colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, ForegroundColour,
+                         ::testing::Values(SequenceCase{"\x1b[1;36m", 6u}, SequenceCase{"\x1b[31m\x1b[37m", 7u},
+                                           SequenceCase{"\x1b[30m", 0u}, SequenceCase{"\x1b[34;1m", 4u},
+                                           // Background, bright and 256-colour numbers are no foreground 30-37.
+                                           SequenceCase{"\x1b[41m", std::nullopt},
+                                           SequenceCase{"\x1b[91m", std::nullopt},
+                                           SequenceCase{"\x1b[38;5;1m", std::nullopt},
+                                           SequenceCase{"\x1b[310m", std::nullopt}, SequenceCase{"", std::nullopt},
+                                           SequenceCase{"\x1b[32", std::nullopt}),
+                         kelvo::test::by_text([](const SequenceCase& c) { return c.sequences; }));
+
 struct ColourCase {
   std::string name;
   ColourEnvironment environment;
@@ -84,7 +131,7 @@ void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
 class ColourDecision : public ::testing::TestWithParam<ColourCase> {};
 
 TEST_P(ColourDecision, FollowsTheVariablesInOrder) {
-  EXPECT_EQ(kelvo::colour_enabled(GetParam().environment), GetParam().expected);
+  EXPECT_EQ(kelvo::output::colour_enabled(GetParam().environment), GetParam().expected);
 }
 
 ColourEnvironment env(std::optional<std::string> no_color, std::optional<std::string> force,

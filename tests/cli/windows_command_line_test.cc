@@ -1,14 +1,15 @@
 // Splitting a Windows command line into words, and how a word with an
 // unpaired surrogate travels on.
-#include "src/windows_command_line.h"
+#include "platform/windows_command_line.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/utf16.h"
 #include "src/command_line_words.h"
 
 namespace {
 
-using kelvo::split_windows_command_line;
+using platform::split_windows_command_line;
 
 struct SplitCase {
   std::string name;
@@ -64,15 +65,36 @@ TEST(Utf16ToWtf8, PairsBecomeUtf8AndLoneSurrogatesStayInvalid) {
   std::u16string text = u"a\u00e9";
   text += char16_t(0xD83D);
   text += char16_t(0xDE00);  // U+1F600 as a pair
-  EXPECT_EQ(kelvo::utf16_to_wtf8(text), "a\xC3\xA9\xF0\x9F\x98\x80");
+  EXPECT_EQ(platform::utf16_to_wtf8(text), "a\xC3\xA9\xF0\x9F\x98\x80");
 
   std::u16string lone = u"x";
   lone += char16_t(0xDC00);
   lone += u"y";
-  const std::string bytes = kelvo::utf16_to_wtf8(lone);
+  const std::string bytes = platform::utf16_to_wtf8(lone);
   EXPECT_FALSE(kelvo::word_is_valid_text(bytes));
   // Each unpaired surrogate is shown as one U+FFFD.
   EXPECT_EQ(kelvo::word_display_text(bytes, kelvo::WordEncoding::wtf8), "x\xEF\xBF\xBDy");
+}
+
+TEST(WindowsCommandLineWords, AreTheSplitWordsWithoutLoss) {
+  std::u16string line = u"\"C:\\Program Files\\kt.exe\" --table \"sales order\" x";
+  line += char16_t(0xD800);
+  const platform::ProcessWords words = platform::windows_command_line_words(line);
+  EXPECT_EQ(words.program, "C:\\Program Files\\kt.exe");
+  EXPECT_EQ(words.args, (std::vector<std::string>{"--table", "sales order", "x\xED\xA0\x80"}));
+  EXPECT_TRUE(words.from_utf16);
+
+  // The parser reads them as words from UTF-16, with Windows paths.
+  const kelvo::CommandLineWords parsed = kelvo::command_line_words(words, platform::PathStyle::windows);
+  EXPECT_EQ(parsed.encoding, kelvo::WordEncoding::wtf8);
+  EXPECT_EQ(kelvo::program_name(parsed, "kelvo-tools"), "kt.exe");
+  EXPECT_EQ(kelvo::word_display_text(parsed.args[2], parsed.encoding), "x\xEF\xBF\xBD");
+}
+
+TEST(WindowsCommandLineWords, EmptyLineLeavesTheProgramWordToTheCaller) {
+  const platform::ProcessWords words = platform::windows_command_line_words(u"");
+  EXPECT_FALSE(words.program.has_value());
+  EXPECT_TRUE(words.args.empty());
 }
 
 TEST(WordDisplayText, InvalidBytesFromArgvAreReplaced) {

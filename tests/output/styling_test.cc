@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "src/output/forms.h"
+#include "src/output/colour_rules.h"
 #include "tests/support/case_names.h"
 
 namespace {

@@ -1,8 +1,10 @@
-#include "src/windows_command_line.h"
+#include "platform/windows_command_line.h"
 
 #include <cstddef>
 
-namespace kelvo {
+#include "platform/utf16.h"
+
+namespace platform {
 namespace {
 
 constexpr char16_t kSpace = u' ';
@@ -81,4 +83,14 @@ std::vector<std::u16string> split_windows_command_line(std::u16string_view line)
   return words;
 }
 
-}  // namespace kelvo
+ProcessWords windows_command_line_words(std::u16string_view line) {
+  ProcessWords words;
+  words.from_utf16 = true;
+  std::vector<std::u16string> split = split_windows_command_line(line);
+  if (split.empty()) return words;
+  words.program = utf16_to_wtf8(split.front());
+  for (std::size_t i = 1; i < split.size(); ++i) words.args.push_back(utf16_to_wtf8(split[i]));
+  return words;
+}
+
+}  // namespace platform

@@ -6,17 +6,17 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/utf16.h"
+#include "platform/environment.h"
 
-namespace kelvo {
+namespace platform {
 
 // Splits a command line (UTF-16 code units) into the program word followed by
 // the argument words. Every code unit of a word is kept, unpaired surrogates
-// included. An empty command line gives no words at all: the caller then uses
-// the program's own path as the program word.
+// included. An empty command line gives no words at all.
 std::vector<std::u16string> split_windows_command_line(std::u16string_view line);
 
-// Words are turned into bytes without loss; see platform/utf16.h.
-using platform::utf16_to_wtf8;
+// The split words written as WTF-8 (see utf16.h). An empty command line gives
+// no program word: the caller then uses the program's own path.
+ProcessWords windows_command_line_words(std::u16string_view line);
 
-}  // namespace kelvo
+}  // namespace platform
