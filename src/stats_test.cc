@@ -2,8 +2,8 @@
 // tables, and the JSON object.
 #include <gtest/gtest.h>
 
-#include "capture.h"
-#include "fixture_catalog.h"
+#include "tests/support/capture.h"
+#include "tests/support/fixture_catalog.h"
 #include "src/modes.h"
 
 namespace {

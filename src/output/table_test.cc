@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "capture.h"
+#include "tests/support/capture.h"
 #include "src/output/forms.h"
 #include "tests/support/case_names.h"
 #include "unicode/text.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "tests/ferrow/fake_system.h"
+#include "tools/ferrow/fake_system.h"
 #include "tools/ferrow/hardware/linux.h"
 #include "tools/ferrow/hardware_darwin.h"
 #include "tools/ferrow/main.h"

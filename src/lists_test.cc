@@ -1,8 +1,8 @@
 // The domain, category and section lists in each form, over a small catalog.
 #include <gtest/gtest.h>
 
-#include "capture.h"
-#include "fixture_catalog.h"
+#include "tests/support/capture.h"
+#include "tests/support/fixture_catalog.h"
 #include "src/modes.h"
 
 namespace {

@@ -1,11 +1,9 @@
-// Splitting a Windows command line into words, and how a word with an
-// unpaired surrogate travels on.
+// Splitting a Windows command line into words, kept without loss.
 #include "platform/windows_command_line.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/utf16.h"
-#include "src/command_line_words.h"
 
 namespace {
 
@@ -61,21 +59,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {u"k", std::u16string(u"a") + char16_t(0xD800) + u"b"}}),
     [](const ::testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
 
-TEST(Utf16ToWtf8, PairsBecomeUtf8AndLoneSurrogatesStayInvalid) {
-  std::u16string text = u"a\u00e9";
-  text += char16_t(0xD83D);
-  text += char16_t(0xDE00);  // U+1F600 as a pair
-  EXPECT_EQ(platform::utf16_to_wtf8(text), "a\xC3\xA9\xF0\x9F\x98\x80");
-
-  std::u16string lone = u"x";
-  lone += char16_t(0xDC00);
-  lone += u"y";
-  const std::string bytes = platform::utf16_to_wtf8(lone);
-  EXPECT_FALSE(kelvo::word_is_valid_text(bytes));
-  // Each unpaired surrogate is shown as one U+FFFD.
-  EXPECT_EQ(kelvo::word_display_text(bytes, kelvo::WordEncoding::wtf8), "x\xEF\xBF\xBDy");
-}
-
 TEST(WindowsCommandLineWords, AreTheSplitWordsWithoutLoss) {
   std::u16string line = u"\"C:\\Program Files\\kt.exe\" --table \"sales order\" x";
   line += char16_t(0xD800);
@@ -83,12 +66,6 @@ TEST(WindowsCommandLineWords, AreTheSplitWordsWithoutLoss) {
   EXPECT_EQ(words.program, "C:\\Program Files\\kt.exe");
   EXPECT_EQ(words.args, (std::vector<std::string>{"--table", "sales order", "x\xED\xA0\x80"}));
   EXPECT_TRUE(words.from_utf16);
-
-  // The parser reads them as words from UTF-16, with Windows paths.
-  const kelvo::CommandLineWords parsed = kelvo::command_line_words(words, platform::PathStyle::windows);
-  EXPECT_EQ(parsed.encoding, kelvo::WordEncoding::wtf8);
-  EXPECT_EQ(kelvo::program_name(parsed, "kelvo-tools"), "kt.exe");
-  EXPECT_EQ(kelvo::word_display_text(parsed.args[2], parsed.encoding), "x\xEF\xBF\xBD");
 }
 
 TEST(WindowsCommandLineWords, EmptyLineLeavesTheProgramWordToTheCaller) {
@@ -97,13 +74,16 @@ TEST(WindowsCommandLineWords, EmptyLineLeavesTheProgramWordToTheCaller) {
   EXPECT_TRUE(words.args.empty());
 }
 
-TEST(WordDisplayText, InvalidBytesFromArgvAreReplaced) {
-  EXPECT_EQ(kelvo::word_display_text("ok", kelvo::WordEncoding::bytes), "ok");
-  EXPECT_EQ(kelvo::word_display_text("a\xFF"
-                                     "b",
-                                     kelvo::WordEncoding::bytes),
-            "a\xEF\xBF\xBD"
-            "b");
+TEST(Utf16ToWtf8, PairsBecomeUtf8AndLoneSurrogatesStayAsBytes) {
+  std::u16string text = u"a\u00e9";
+  text += char16_t(0xD83D);
+  text += char16_t(0xDE00);  // U+1F600 as a pair
+  EXPECT_EQ(platform::utf16_to_wtf8(text), "a\xC3\xA9\xF0\x9F\x98\x80");
+
+  std::u16string lone = u"x";
+  lone += char16_t(0xDC00);
+  lone += u"y";
+  EXPECT_EQ(platform::utf16_to_wtf8(lone), "x\xED\xB0\x80y");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The Linux probes: their sources, their fallbacks and the processor-model hash.
 #include <gtest/gtest.h>
 
-#include "tests/ferrow/fake_system.h"
+#include "tools/ferrow/fake_system.h"
 #include "tools/ferrow/hardware/linux.h"
 
 namespace {

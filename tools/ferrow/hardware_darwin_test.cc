@@ -1,7 +1,7 @@
 // The macOS probes: their exact command lines and the single metadata query.
 #include <gtest/gtest.h>
 
-#include "tests/ferrow/fake_system.h"
+#include "tools/ferrow/fake_system.h"
 #include "tools/ferrow/hardware_darwin.h"
 
 namespace {

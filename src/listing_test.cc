@@ -1,8 +1,8 @@
 // The filtered listing in its three forms, with and without matches.
 #include <gtest/gtest.h>
 
-#include "capture.h"
-#include "fixture_catalog.h"
+#include "tests/support/capture.h"
+#include "tests/support/fixture_catalog.h"
 #include "src/modes.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <optional>
 
-#include "tests/ferrow/fake_system.h"
+#include "tools/ferrow/fake_system.h"
 #include "tests/support/case_names.h"
 #include "tools/ferrow/hardware/linux.h"
 #include "tools/ferrow/hardware_darwin.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fixture_catalog.h"
+#include "tests/support/fixture_catalog.h"
 #include "src/modes.h"
 #include "tests/support/case_names.h"
 
