@@ -52,6 +52,12 @@ void make_pipe(int fds[2]) {
   if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
 }
 
+int open_device(const char* path, int flags) {
+  int fd = ::open(path, flags | O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error(std::string("cannot open ") + path);
+  return fd;
+}
+
 void close_fd(int& fd) {
   if (fd >= 0) ::close(fd);
   fd = -1;
@@ -93,9 +99,7 @@ Started::Started(const ProgramRun& run) : stdin_data_(run.stdin_data) {
     if (sink == Sink::terminal) {
       end.terminal = true;
     } else if (sink == Sink::full_device) {
-      end.fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
-      if (end.fd < 0) throw std::runtime_error("cannot open /dev/full");
-      child_only.push_back(end.fd);
+      child_only.push_back(end.fd = open_device("/dev/full", O_WRONLY));
     } else {
       int fds[2];
       make_pipe(fds);
@@ -114,9 +118,7 @@ Started::Started(const ProgramRun& run) : stdin_data_(run.stdin_data) {
   if (run.in == Source::terminal) {
     in.terminal = true;
   } else if (run.in == Source::null_device) {
-    in.fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (in.fd < 0) throw std::runtime_error("cannot open /dev/null");
-    child_only.push_back(in.fd);
+    child_only.push_back(in.fd = open_device("/dev/null", O_RDONLY));
   } else {
     int fds[2];
     make_pipe(fds);
