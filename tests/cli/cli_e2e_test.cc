@@ -6,8 +6,9 @@
 
 #include <cstdlib>
 
+#include "tests/support/child_process.h"
 #include "tests/support/program_under_test.h"
-#include "tests/support/run_program.h"
+#include "tests/support/temp_tree.h"
 
 namespace {
 
@@ -420,27 +421,14 @@ TEST(Colour, PipeWithoutForceIsPlainWhateverElseIsSet) {
 // A private folder holding links to the program under other names.
 class ProgramName : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/kelvo-cli-e2e-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    for (const std::string& link : links_) unlink(link.c_str());
-    rmdir(dir_.c_str());
-  }
   std::string link_as(const std::string& name) {
-    std::string path = dir_ + "/" + name;
+    std::string path = tree_.path(name);
     std::vector<std::string> from = testing_support::program_files(testing_support::kelvo_tools_program());
     std::vector<std::string> to = testing_support::program_files(path);
-    for (std::size_t i = 0; i < from.size(); ++i) {
-      EXPECT_EQ(symlink(from[i].c_str(), to[i].c_str()), 0);
-      links_.push_back(to[i]);
-    }
+    for (std::size_t i = 0; i < from.size(); ++i) EXPECT_EQ(symlink(from[i].c_str(), to[i].c_str()), 0);
     return path;
   }
-  std::string dir_;
-  std::vector<std::string> links_;
+  testing_support::TempTree tree_;
 };
 
 TEST_F(ProgramName, UsageLinesShowTheNameTheProgramWasStartedBy) {

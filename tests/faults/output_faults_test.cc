@@ -23,7 +23,7 @@ Outcome kelvo(std::vector<std::string> args, Sink sink, const std::string& cwd =
   Request request;
   request.args = {KELVO_TOOLS_BIN};
   request.args.insert(request.args.end(), args.begin(), args.end());
-  request.sink = sink;
+  request.out = sink;
   request.cwd = cwd;
   // The embedded texts: nothing on disk may stand in for them.
   request.env["KELVO_TEMPLATE_ROOT"] = std::nullopt;
@@ -117,7 +117,7 @@ TEST_P(OutputFaults, ErrorAfterSomeOutputEndsWithTheFault) {
 }
 
 TEST_P(OutputFaults, GenerateWritesEveryFileBeforeItsReportFails) {
-  faults_test::TempDir dir;
+  faults_test::TempTree dir;
   Outcome outcome = kelvo({"--generate", "--table=quotation", "--path=out"}, GetParam(), dir.path());
   EXPECT_EQ(outcome.status, 101);
   EXPECT_EQ(outcome.err, faults_test::stdout_fault_line(GetParam()));
@@ -132,7 +132,7 @@ TEST_P(OutputFaults, GenerateWritesEveryFileBeforeItsReportFails) {
 TEST_P(OutputFaults, OutputLargerThanTheBufferFailsOnce) {
   // An override text well past the output buffer, so the fault comes in the
   // middle of the output, not at its end.
-  faults_test::TempDir dir;
+  faults_test::TempTree dir;
   std::string big;
   while (big.size() < 300000) big += "module.exports = 'a line of a large override text';\n";
   dir.write(shipped("country").kelvo_files.at(0), big);
@@ -142,7 +142,7 @@ TEST_P(OutputFaults, OutputLargerThanTheBufferFailsOnce) {
   Outcome shown = faults_test::run(request);
   ASSERT_EQ(shown.out, big + "\n");
 
-  request.sink = GetParam();
+  request.out = GetParam();
   Outcome outcome = faults_test::run(request);
   EXPECT_EQ(outcome.signal, 0);
   EXPECT_EQ(outcome.status, 101);

@@ -23,7 +23,7 @@ namespace {
 
 using faults_test::Outcome;
 using faults_test::Request;
-using faults_test::TempDir;
+using faults_test::TempTree;
 using namespace std::chrono_literals;
 
 // Long enough for a sanitizer build on a busy machine to start and print.
@@ -93,7 +93,7 @@ class SlowText : public ::testing::TestWithParam<SlowTextCase> {
     return r;
   }
 
-  TempDir dir_;
+  TempTree dir_;
 };
 
 TEST_P(SlowText, EarlierPiecesArriveBeforeItIsRead) {

@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using faults_test::Outcome;
 using faults_test::Request;
-using faults_test::TempDir;
+using faults_test::TempTree;
 
 const catalog::Template& shipped(const std::string& name) {
   static const catalog::Catalog catalog = catalog::read_catalog().value();
@@ -70,7 +70,7 @@ class ReadOnlyDestination : public ::testing::Test {
   void SetUp() override {
     if (!running_as_root()) return;
     // A private mount namespace needs the right to make one.
-    TempDir probe;
+    TempTree probe;
     fs::create_directory(probe.path("ro"));
     Request request;
     request.args = {"/usr/bin/env",
@@ -93,7 +93,7 @@ class ReadOnlyDestination : public ::testing::Test {
                       "permission bits would not stop root's writes";
   }
 
-  TempDir dir_;
+  TempTree dir_;
   std::string cwd_ = dir_.path();
 };
 
@@ -147,7 +147,7 @@ class UnreadableOverride : public ::testing::Test {
     return faults_test::run(request);
   }
 
-  TempDir dir_;
+  TempTree dir_;
   std::string path_;
 };
 

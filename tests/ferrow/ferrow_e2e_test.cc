@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "tests/ferrow/private_root.h"
-#include "tests/support/run_program.h"
+#include "tests/support/child_process.h"
 
 namespace {
 

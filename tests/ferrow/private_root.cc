@@ -10,7 +10,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "tests/support/run_program.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_tree.h"
 
 namespace fs = std::filesystem;
 
@@ -87,16 +88,14 @@ std::vector<std::string> librariesOf(const std::string& program) {
 
 // Made once per test process: the files every root shares, hard-linked into each.
 struct Base {
-  fs::path parent;
+  testing_support::TempTree tree;
+  fs::path parent = tree.root();
   fs::path dir;
   std::vector<fs::path> files;  // relative to dir
   std::map<std::string, fs::path> binaries;
   int roots = 0;
 
   Base() {
-    char pattern[] = "/tmp/ferrow-roots-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
-    parent = pattern;
     dir = parent / "base";
     for (const auto& [inside, host] : kRootTools) {
       std::string path = findOnHost(host);
@@ -104,11 +103,6 @@ struct Base {
       add("bin/" + inside, path);
       for (const std::string& library : librariesOf(path)) add(library.substr(1), fs::canonical(library));
     }
-  }
-
-  ~Base() {
-    std::error_code ignored;
-    fs::remove_all(parent, ignored);
   }
 
   void add(const fs::path& relative, const fs::path& source) {

@@ -1,88 +1,30 @@
 // The domain list written to a real pseudo-terminal 60 columns wide: the table
 // shrinks to fit, wrapping its widest columns, and loses no content.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/ioctl.h>
-#include <sys/wait.h>
-#include <termios.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <sstream>
 
 #include "shipped_catalog_data.h"
+#include "tests/support/child_process.h"
 #include "tests/support/program_under_test.h"
-#include "tests/support/run_program.h"
 #include "unicode/text.h"
 
 namespace {
 
 using Texts = std::vector<std::string>;
 
-struct TerminalRun {
-  std::string out;
-  int status = -1;
-};
-
 // Runs the program with all three standard streams on a new pseudo-terminal
-// of the given width, output post-processing off so "\n" stays "\n".
-TerminalRun run_in_terminal(const Texts& args, unsigned short columns) {
-  TerminalRun result;
-  int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) {
-    ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
-    return result;
-  }
-  std::string slave_name = ::ptsname(master);
-  struct winsize size {};
-  size.ws_row = 50;
-  size.ws_col = columns;
-  EXPECT_EQ(::ioctl(master, TIOCSWINSZ, &size), 0);
-
-  std::vector<std::string> argv_text = {testing_support::kelvo_tools_program()};
-  argv_text.insert(argv_text.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : argv_text) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    ::setsid();
-    int slave = ::open(slave_name.c_str(), O_RDWR);
-    if (slave < 0) ::_exit(126);
-    ::ioctl(slave, TIOCSCTTY, 0);
-    struct termios mode {};
-    ::tcgetattr(slave, &mode);
-    mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-    ::tcsetattr(slave, TCSANOW, &mode);
-    ::dup2(slave, 0);
-    ::dup2(slave, 1);
-    ::dup2(slave, 2);
-    ::close(slave);
-    ::close(master);
-    for (const char* name : {"CLICOLOR_FORCE", "NO_COLOR", "CLICOLOR", "KELVO_TEMPLATE_ROOT"}) ::unsetenv(name);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  char buffer[4096];
-  for (;;) {
-    ssize_t n = ::read(master, buffer, sizeof buffer);
-    if (n > 0) {
-      result.out.append(buffer, static_cast<std::size_t>(n));
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else {
-      break;  // EIO once the program has closed the terminal
-    }
-  }
-  ::close(master);
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
-  return result;
+// of the given width.
+testing_support::ProgramResult run_in_terminal(const Texts& args, unsigned short columns) {
+  testing_support::ProgramRun request;
+  request.args = {testing_support::kelvo_tools_program()};
+  request.args.insert(request.args.end(), args.begin(), args.end());
+  for (const char* name : {"CLICOLOR_FORCE", "NO_COLOR", "CLICOLOR", "KELVO_TEMPLATE_ROOT"})
+    request.env[name] = std::nullopt;
+  request.in = testing_support::Source::terminal;
+  request.out = request.err = testing_support::Sink::terminal;
+  request.terminal_columns = columns;
+  return testing_support::run_program(request);
 }
 
 // Under Wine a pseudo-terminal is not handed to the program as it is: Wine's
@@ -139,7 +81,7 @@ std::vector<Texts> table_rows(const Texts& lines) {
 
 TEST(Terminal, DomainTableFitsSixtyColumnsAndKeepsEveryWord) {
   if (testing_support::windows_under_test()) GTEST_SKIP() << kWineConsole;
-  TerminalRun run = run_in_terminal({"--list-domains"}, 60);
+  testing_support::ProgramResult run = run_in_terminal({"--list-domains"}, 60);
   ASSERT_EQ(run.status, 0) << run.out;
   Texts lines = lines_of(run.out);
   ASSERT_GE(lines.size(), 3u);
@@ -211,7 +153,7 @@ class TerminalWidths : public ::testing::TestWithParam<TerminalCase> {};
 TEST_P(TerminalWidths, FitAndCutOnlyWhereTheConsoleLeavesNoRoom) {
   if (testing_support::windows_under_test()) GTEST_SKIP() << kWineConsole;
   const TerminalCase& c = GetParam();
-  TerminalRun run = run_in_terminal(c.args, c.columns);
+  testing_support::ProgramResult run = run_in_terminal(c.args, c.columns);
   ASSERT_EQ(run.status, 0) << run.out;
   Texts lines = lines_of(run.out);
   for (const std::string& line : lines) EXPECT_LE(unicode::display_width(line), c.columns) << line;
@@ -263,7 +205,7 @@ TEST(Terminal, SameListRedirectedIsEightyEightColumns) {
 
 TEST(Terminal, WideTerminalLeavesTheTableAsItIs) {
   if (testing_support::windows_under_test()) GTEST_SKIP() << kWineConsole;
-  TerminalRun run = run_in_terminal({"--list-categories"}, 200);
+  testing_support::ProgramResult run = run_in_terminal({"--list-categories"}, 200);
   ASSERT_EQ(run.status, 0);
   testing_support::ProgramRun request;
   request.args = {testing_support::kelvo_tools_program(), "--list-categories"};

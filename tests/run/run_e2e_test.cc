@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/case_names.h"
+#include "tests/support/child_process.h"
 #include "tests/support/program_under_test.h"
-#include "tests/support/run_program.h"
 
 namespace {
 

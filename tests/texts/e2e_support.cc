@@ -11,7 +11,7 @@ namespace texts_test {
 
 testing_support::ProgramResult run_kelvo(const Invocation& invocation) {
   testing_support::ProgramRun run;
-  run.args = invocation.launcher;
+  run.launcher = invocation.launcher;
   run.args.push_back(invocation.program);
   run.args.insert(run.args.end(), invocation.args.begin(), invocation.args.end());
   run.env["KELVO_TEMPLATE_ROOT"] = invocation.template_root;

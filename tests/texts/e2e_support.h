@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "catalog/records.h"
+#include "tests/support/child_process.h"
 #include "tests/support/program_under_test.h"
-#include "tests/support/run_program.h"
 
 namespace texts_test {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "tests/support/temp_tree.h"
 #include "tests/texts/e2e_support.h"
-#include "tests/texts/temp_tree.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ class ExtractE2e : public ::testing::Test {
     return inv;
   }
 
-  texts_test::TempTree tree_;
+  testing_support::TempTree tree_;
   std::string root_ = tree_.make_dir("root");
 };
 

@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
+#include "tests/support/temp_tree.h"
 #include "tests/texts/e2e_support.h"
-#include "tests/texts/temp_tree.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ class GenerateE2e : public ::testing::Test {
     return names;
   }
 
-  texts_test::TempTree tree_;
+  testing_support::TempTree tree_;
   std::string cwd_ = tree_.make_dir("cwd");
   std::string header_, item_;
 };

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/temp_tree.h"
 #include "tests/texts/e2e_support.h"
-#include "tests/texts/temp_tree.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ class SearchE2e : public ::testing::Test {
     return copy;
   }
 
-  texts_test::TempTree tree_;
+  testing_support::TempTree tree_;
   std::string path_;
 };
 

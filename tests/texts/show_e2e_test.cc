@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "tests/support/temp_tree.h"
 #include "tests/texts/e2e_support.h"
-#include "tests/texts/temp_tree.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ class ShowE2e : public ::testing::Test {
     return inv;
   }
 
-  texts_test::TempTree tree_;
+  testing_support::TempTree tree_;
   std::string root_ = tree_.make_dir("root");
   std::string cwd_ = tree_.make_dir("cwd");
 };

@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/run_program.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_tree.h"
 #include "unicode/text.h"
 
 namespace {
@@ -174,29 +175,6 @@ TEST(EmptyCommandLine, RunsLikeTheBareProgram) {
 
 // ---- Paths given on a Windows command line ----
 
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/kelvo-windows-e2e-XXXXXX";
-    path_ = mkdtemp(pattern) != nullptr ? pattern : "";
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  std::string path(const std::string& relative = "") const { return relative.empty() ? path_ : path_ + "/" + relative; }
-  void write(const std::string& relative, const std::string& text) const {
-    fs::create_directories(fs::path(path(relative)).parent_path());
-    FILE* file = std::fopen(path(relative).c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
-  }
-
- private:
-  std::string path_;
-};
-
 const std::string kCountryPath = "kelvo/master-data/country.js";
 const std::string kCountryText = "module.exports = 'country';\n";  // 28 bytes
 
@@ -216,7 +194,7 @@ class GeneratePath : public ::testing::Test {
   }
   bool cwd_is_empty() const { return fs::is_empty(tree_.path("cwd")); }
 
-  TempDir tree_;
+  testing_support::TempTree tree_;
 };
 
 TEST_F(GeneratePath, BackslashBeforeTheClosingQuoteRunsOnToTheEnd) {
@@ -251,7 +229,7 @@ TEST_F(GeneratePath, DirectoryDestinationsAreJoinedWithABackslash) {
 // ---- Variables that no Unix environment can hand over ----
 
 TEST(TemplateRoot, ValueWithAnUnpairedSurrogateCountsAsUnset) {
-  TempDir tree;
+  testing_support::TempTree tree;
   ASSERT_FALSE(tree.path().empty());
   tree.write("env" + kReplacement + "/" + kCountryPath, "from the replaced name\n");
   tree.write("cwd/" + kCountryPath, "from cwd\n");
@@ -434,7 +412,7 @@ TEST(Console, TablesThroughAPtyPipeFitTheConsoleOfTheProcess) {
   // A program under an msys terminal writes into a pipe but still has a
   // console; its size is the width the table gets.
   if (access("/usr/bin/script", X_OK) != 0) GTEST_SKIP() << "script is not installed";
-  TempDir dir;
+  testing_support::TempTree dir;
   ASSERT_FALSE(dir.path().empty());
   const std::string out_file = dir.path("out.txt");
   ProgramRun run;

@@ -1,27 +1,36 @@
-#include "tests/texts/temp_tree.h"
+#include "tests/support/temp_tree.h"
 
 #include <stdlib.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <vector>
 
-namespace texts_test {
+namespace fs = std::filesystem;
+
+namespace testing_support {
 
 TempTree::TempTree() {
   const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base && *base ? base : "/tmp") + "/kelvo-texts-XXXXXX";
+  std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/kelvo-test-XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   if (::mkdtemp(buffer.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  // The canonical form, so that paths the program reports compare equal.
-  root_ = std::filesystem::canonical(buffer.data()).string();
+  root_ = fs::canonical(buffer.data()).string();
 }
 
 TempTree::~TempTree() {
   std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
+  // A test may leave a directory without write permission behind.
+  fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ignored);
+  for (auto it = fs::recursive_directory_iterator(root_, ignored); it != fs::recursive_directory_iterator();
+       it.increment(ignored)) {
+    if (it->is_directory(ignored) && !it->is_symlink(ignored))
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+  }
+  fs::remove_all(root_, ignored);
 }
 
 std::string TempTree::path(std::string_view relative) const {
@@ -29,25 +38,26 @@ std::string TempTree::path(std::string_view relative) const {
 }
 
 std::string TempTree::write(std::string_view relative, std::string_view content) const {
-  std::filesystem::path file = path(relative);
-  std::filesystem::create_directories(file.parent_path());
+  fs::path file = path(relative);
+  fs::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(content.data(), static_cast<std::streamsize>(content.size()));
+  out.close();
   if (!out) throw std::runtime_error("cannot write " + file.string());
   return file.string();
 }
 
 std::string TempTree::make_dir(std::string_view relative) const {
   std::string dir = path(relative);
-  std::filesystem::create_directories(dir);
+  fs::create_directories(dir);
   return dir;
 }
 
 std::string TempTree::make_template_root(std::string_view relative) const {
   std::string dir = make_dir(relative);
-  std::filesystem::create_directories(dir + "/master-data");
-  std::filesystem::create_directories(dir + "/transactional");
+  fs::create_directories(dir + "/master-data");
+  fs::create_directories(dir + "/transactional");
   return dir;
 }
 
-}  // namespace texts_test
+}  // namespace testing_support
