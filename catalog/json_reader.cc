@@ -93,14 +93,30 @@ std::string Reader::fault_message() const {
   return fault_->text + " at line " + std::to_string(place.line) + " column " + std::to_string(place.column);
 }
 
-bool Reader::take_ident(std::string_view rest) {
-  for (char expected : rest) {
-    int c = next_byte();
-    if (c == kEnd) return fail_here(fault::kEofValue);
-    if (c != static_cast<unsigned char>(expected)) return fail_here(fault::kExpectedIdent);
+std::optional<std::string_view> Reader::take_literal() {
+  std::string_view literal;
+  switch (next_byte()) {
+    case 'n':
+      literal = "null";
+      break;
+    case 't':
+      literal = "true";
+      break;
+    default:
+      literal = "false";
+      break;
   }
-  return true;
+  for (char expected : literal.substr(1)) {
+    int c = next_byte();
+    if (c != static_cast<unsigned char>(expected)) {
+      (void)fail_here(c == kEnd ? fault::kEofValue : fault::kExpectedIdent);
+      return std::nullopt;
+    }
+  }
+  return literal;
 }
+
+bool Reader::starts_number(int c) { return c == '-' || (c >= '0' && c <= '9'); }
 
 // ---- strings ----
 //
@@ -228,29 +244,9 @@ bool Reader::skip_value() {
       case kEnd:
         return fail_at_peek(fault::kEofValue);
       case 'n':
-        take();
-        if (!take_ident("ull")) return false;
-        break;
       case 't':
-        take();
-        if (!take_ident("rue")) return false;
-        break;
       case 'f':
-        take();
-        if (!take_ident("alse")) return false;
-        break;
-      case '-':
-      case '0':
-      case '1':
-      case '2':
-      case '3':
-      case '4':
-      case '5':
-      case '6':
-      case '7':
-      case '8':
-      case '9':
-        if (!scan_number(nullptr)) return false;
+        if (!take_literal()) return false;
         break;
       case '"':
         take();
@@ -264,7 +260,9 @@ bool Reader::skip_value() {
         opened = static_cast<char>(c);
         break;
       default:
-        return fail_at_peek(fault::kExpectedValue);
+        if (!starts_number(c)) return fail_at_peek(fault::kExpectedValue);
+        if (!scan_number(nullptr)) return false;
+        break;
     }
 
     bool accept_comma;
@@ -426,34 +424,11 @@ bool Reader::fail_wrong_type(std::string_view expected) {
   int c = peek_or_null();
   switch (c) {
     case 'n':
-      take();
-      if (!take_ident("ull")) return false;
-      found = "null";
-      break;
     case 't':
-      take();
-      if (!take_ident("rue")) return false;
-      found = "boolean `true`";
-      break;
-    case 'f':
-      take();
-      if (!take_ident("alse")) return false;
-      found = "boolean `false`";
-      break;
-    case '-':
-    case '0':
-    case '1':
-    case '2':
-    case '3':
-    case '4':
-    case '5':
-    case '6':
-    case '7':
-    case '8':
-    case '9': {
-      Number number;
-      if (!scan_number(&number)) return false;
-      found = number_text(number);
+    case 'f': {
+      std::optional<std::string_view> literal = take_literal();
+      if (!literal) return false;
+      found = *literal == "null" ? std::string(*literal) : "boolean `" + std::string(*literal) + "`";
       break;
     }
     case '"': {
@@ -469,8 +444,13 @@ bool Reader::fail_wrong_type(std::string_view expected) {
     case '{':
       found = "map";
       break;
-    default:
-      return fail_at_peek(fault::kExpectedValue);
+    default: {
+      if (!starts_number(c)) return fail_at_peek(fault::kExpectedValue);
+      Number number;
+      if (!scan_number(&number)) return false;
+      found = number_text(number);
+      break;
+    }
   }
   fail_unplaced("invalid type: " + found + ", expected " + std::string(expected));
   place_fault();

@@ -128,7 +128,10 @@ class Reader {
   int next_byte() { return index_ < text_.size() ? static_cast<unsigned char>(text_[index_++]) : kEnd; }
   bool fail_at(std::size_t offset, std::string_view text);
 
-  bool take_ident(std::string_view rest);
+  // null, true or false, from its first letter on; nothing, with the fault
+  // set, when the letters that follow are not the rest of it.
+  std::optional<std::string_view> take_literal();
+  static bool starts_number(int c);
 
   // A string after its opening quote, checked by one set of rules whether it
   // is read or skipped; only a read one (kKeep) appends its value to `out`.
