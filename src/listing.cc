@@ -1,11 +1,11 @@
 // The filtered listing, the default mode: the passing templates in manifest
 // order, as a table, plain lines or JSON.
+#include "src/listing.h"
+
 #include <string>
 #include <vector>
 
 #include "platform/output.h"
-#include "src/filter.h"
-#include "src/modes.h"
 #include "src/output/forms.h"
 #include "src/output/json_writer.h"
 #include "unicode/text.h"
