@@ -78,7 +78,7 @@ std::optional<std::string> TemplateTexts::resolve_template_path(const std::strin
   return std::nullopt;
 }
 
-std::optional<std::string> TemplateTexts::read_from_disk(const std::string& path) const {
+std::optional<std::string> TemplateTexts::read_first_candidate(const std::string& path) const {
   std::optional<std::string> chosen = resolve_template_path(path);
   if (!chosen) return std::nullopt;
   // Only the first existing candidate counts: when it cannot be read as
@@ -89,11 +89,11 @@ std::optional<std::string> TemplateTexts::read_from_disk(const std::string& path
 }
 
 base::Result<std::string> TemplateTexts::load_sql_text(const std::string& path) const {
-  return text_or_embedded(read_from_disk(path), path, find_embedded_sql, kSqlNotFound);
+  return text_or_embedded(read_first_candidate(path), path, find_embedded_sql, kSqlNotFound);
 }
 
 base::Result<std::string> TemplateTexts::load_kelvo_text(const std::string& path) const {
-  return text_or_embedded(read_from_disk(path), path, find_embedded_kelvo, kKelvoNotFound);
+  return text_or_embedded(read_first_candidate(path), path, find_embedded_kelvo, kKelvoNotFound);
 }
 
 }  // namespace catalog

@@ -43,7 +43,7 @@ class TemplateTexts {
 
  private:
   // The text of the first existing candidate, when it can be read as text.
-  std::optional<std::string> read_from_disk(const std::string& path) const;
+  std::optional<std::string> read_first_candidate(const std::string& path) const;
 
   platform::FileSystem& files_;
   SearchOrigins origins_;
