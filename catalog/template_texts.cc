@@ -5,7 +5,6 @@
 
 #include "catalog/embedded_files.h"
 #include "platform/environment.h"
-#include "platform/file_system.h"
 #include "platform/path_rules.h"
 #include "unicode/text.h"
 
@@ -19,23 +18,35 @@ constexpr std::string_view kKelvoNotFound = "File KELVO tidak ditemukan di files
 // A walk looks at its start and at most this many ancestors.
 constexpr int kMaxAncestors = 8;
 
-bool is_directory(const std::string& path) {
-  std::optional<platform::FileMetadata> meta = platform::file_metadata(path);
+bool is_directory(platform::FileSystem& files, const std::string& path) {
+  std::optional<platform::FileMetadata> meta = files.metadata(path);
   return meta && meta->is_directory;
 }
 
 // Appends `dir` and its ancestors, up to the first template root.
-void walk_upward(std::string dir, const std::string& path, std::vector<std::string>& candidates) {
+void walk_upward(platform::FileSystem& files, std::string dir, const std::string& path,
+                 std::vector<std::string>& candidates) {
   for (int steps = 0;; ++steps) {
     candidates.push_back(platform::path_join(dir, path));
-    if (is_template_root(dir) || steps >= kMaxAncestors) return;
+    if (is_template_root(files, dir) || steps >= kMaxAncestors) return;
     std::optional<std::string_view> parent = platform::path_parent(dir);
     if (!parent) return;
     dir = std::string(*parent);
   }
 }
 
-SearchOrigins process_origins() {
+using EmbeddedLookup = std::optional<std::string_view> (*)(std::string_view);
+
+base::Result<std::string> text_or_embedded(std::optional<std::string> on_disk, const std::string& path,
+                                           EmbeddedLookup embedded, std::string_view not_found) {
+  if (on_disk) return std::move(*on_disk);
+  if (std::optional<std::string_view> text = embedded(path)) return std::string(*text);
+  return base::Error(std::string(not_found) + path);
+}
+
+}  // namespace
+
+SearchOrigins process_search_origins() {
   SearchOrigins origins;
   origins.env_root = platform::env_var(kRootVariable);
   origins.program_path = platform::current_executable_path();
@@ -43,50 +54,46 @@ SearchOrigins process_origins() {
   return origins;
 }
 
-using EmbeddedLookup = std::optional<std::string_view> (*)(std::string_view);
-
-base::Result<std::string> load_text(const std::string& path, EmbeddedLookup embedded, std::string_view not_found) {
-  if (std::optional<std::string> chosen = resolve_template_path(path)) {
-    // Only the first existing candidate counts: when it cannot be read as
-    // text, the embedded copy stands in rather than a file further down.
-    std::optional<std::string> content = platform::read_whole_file(*chosen);
-    if (content && unicode::is_valid_utf8(*content)) return std::move(*content);
-  }
-  if (std::optional<std::string_view> text = embedded(path)) return std::string(*text);
-  return base::Error(std::string(not_found) + path);
+bool is_template_root(platform::FileSystem& files, const std::string& dir) {
+  return is_directory(files, platform::path_join(dir, "master-data")) &&
+         is_directory(files, platform::path_join(dir, "transactional"));
 }
 
-}  // namespace
-
-bool is_template_root(const std::string& dir) {
-  return is_directory(platform::path_join(dir, "master-data")) &&
-         is_directory(platform::path_join(dir, "transactional"));
-}
-
-std::vector<std::string> template_search_list(const std::string& path, const SearchOrigins& origins) {
+std::vector<std::string> template_search_list(platform::FileSystem& files, const std::string& path,
+                                              const SearchOrigins& origins) {
   std::vector<std::string> candidates;
   if (origins.env_root) candidates.push_back(platform::path_join(*origins.env_root, path));
   if (origins.program_path) {
     if (std::optional<std::string_view> program_dir = platform::path_parent(*origins.program_path))
-      walk_upward(std::string(*program_dir), path, candidates);
+      walk_upward(files, std::string(*program_dir), path, candidates);
   }
-  if (origins.current_dir) walk_upward(*origins.current_dir, path, candidates);
+  if (origins.current_dir) walk_upward(files, *origins.current_dir, path, candidates);
   return candidates;
 }
 
-std::optional<std::string> resolve_template_path(const std::string& path) {
-  for (std::string& candidate : template_search_list(path, process_origins())) {
-    if (platform::file_metadata(candidate)) return std::move(candidate);
+std::optional<std::string> TemplateTexts::resolve_template_path(const std::string& path) const {
+  for (std::string& candidate : template_search_list(files_, path, origins_)) {
+    if (files_.metadata(candidate)) return std::move(candidate);
   }
   return std::nullopt;
 }
 
-base::Result<std::string> load_sql_text(const std::string& path) {
-  return load_text(path, find_embedded_sql, kSqlNotFound);
+std::optional<std::string> TemplateTexts::read_first_candidate(const std::string& path) const {
+  std::optional<std::string> chosen = resolve_template_path(path);
+  if (!chosen) return std::nullopt;
+  // Only the first existing candidate counts: when it cannot be read as
+  // text, the embedded copy stands in rather than a file further down.
+  std::optional<std::string> content = files_.read(*chosen);
+  if (!content || !unicode::is_valid_utf8(*content)) return std::nullopt;
+  return content;
 }
 
-base::Result<std::string> load_kelvo_text(const std::string& path) {
-  return load_text(path, find_embedded_kelvo, kKelvoNotFound);
+base::Result<std::string> TemplateTexts::load_sql_text(const std::string& path) const {
+  return text_or_embedded(read_first_candidate(path), path, find_embedded_sql, kSqlNotFound);
+}
+
+base::Result<std::string> TemplateTexts::load_kelvo_text(const std::string& path) const {
+  return text_or_embedded(read_first_candidate(path), path, find_embedded_kelvo, kKelvoNotFound);
 }
 
 }  // namespace catalog

@@ -53,4 +53,20 @@ enum class WriteMode {
 // Writes `bytes` as the whole file and closes it.
 base::Status write_whole_file(const std::string& path, std::string_view bytes, WriteMode mode);
 
+// The operations above behind one interface, so that the template search and
+// generate can run on a tree held in memory; each call keeps the meaning of
+// the free function it is named after.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  virtual std::optional<FileMetadata> metadata(const std::string& path) = 0;
+  virtual std::optional<std::string> read(const std::string& path) = 0;
+  virtual base::Status create_directories(const std::string& path) = 0;
+  virtual base::Status write(const std::string& path, std::string_view bytes, WriteMode mode) = 0;
+};
+
+// The machine's own file system, through the free functions above.
+FileSystem& real_file_system();
+
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "src/filter.h"
 
-#include "src/modes.h"
 #include "src/wildcard.h"
 #include "unicode/text.h"
 
@@ -28,6 +27,18 @@ bool equal_if_given(const std::optional<std::string>& wanted, const std::string&
   return !wanted || unicode::ascii_iequal(value, *wanted);
 }
 
+// The filter test on one template, criteria in their fixed order.
+bool template_passes(const catalog::Template& tmpl, const TemplateFilter& filter) {
+  if (!filter.domains.empty() && !any_equal_ignoring_ascii_case(tmpl.domains, filter.domains)) return false;
+  if (filter.table && !table_matches(*filter.table, tmpl)) return false;
+  if (!equal_if_given(filter.category, tmpl.category)) return false;
+  if (!equal_if_given(filter.pattern, tmpl.pattern)) return false;
+  if (!equal_if_given(filter.section, tmpl.section)) return false;
+  if (filter.has_kelvo && tmpl.kelvo_files.empty()) return false;
+  if (filter.no_kelvo && !tmpl.kelvo_files.empty()) return false;
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string> next_normalized_domain(DomainCursor& cursor) {
@@ -53,17 +64,6 @@ std::vector<std::string> normalize_domain_list(const std::vector<std::string>& v
   DomainCursor cursor{&values};
   while (std::optional<std::string> code = next_normalized_domain(cursor)) codes.push_back(std::move(*code));
   return codes;
-}
-
-bool template_passes(const catalog::Template& tmpl, const TemplateFilter& filter) {
-  if (!filter.domains.empty() && !any_equal_ignoring_ascii_case(tmpl.domains, filter.domains)) return false;
-  if (filter.table && !table_matches(*filter.table, tmpl)) return false;
-  if (!equal_if_given(filter.category, tmpl.category)) return false;
-  if (!equal_if_given(filter.pattern, tmpl.pattern)) return false;
-  if (!equal_if_given(filter.section, tmpl.section)) return false;
-  if (filter.has_kelvo && tmpl.kelvo_files.empty()) return false;
-  if (filter.no_kelvo && !tmpl.kelvo_files.empty()) return false;
-  return true;
 }
 
 const catalog::Template* next_matching_template(TemplateCursor& cursor, const TemplateFilter& filter) {

@@ -7,9 +7,19 @@
 #include <vector>
 
 #include "catalog/records.h"
-#include "src/template_filter.h"
 
 namespace kelvo {
+
+// Criteria of the filtered listing, built by run from the Cli.
+struct TemplateFilter {
+  std::vector<std::string> domains;  // normalised: trimmed, lower-cased, no empties
+  std::optional<std::string> table;  // wildcard over the template's tables, then its name
+  std::optional<std::string> category;
+  std::optional<std::string> pattern;
+  std::optional<std::string> section;
+  bool has_kelvo = false;
+  bool no_kelvo = false;
+};
 
 // Position in the `domain` values of the command line, value after value and,
 // within a value, comma piece after comma piece.
@@ -23,6 +33,9 @@ struct DomainCursor {
 // lower-cased, or nothing when every value has been read.
 std::optional<std::string> next_normalized_domain(DomainCursor& cursor);
 
+// Every normalised piece of the `domain` values, in order.
+std::vector<std::string> normalize_domain_list(const std::vector<std::string>& values);
+
 // Position in the catalog's template list together with its end.
 struct TemplateCursor {
   std::vector<catalog::Template>::const_iterator position;
@@ -32,8 +45,5 @@ struct TemplateCursor {
 // The next template from the cursor on that passes the filter, the cursor then
 // standing just past it; nullptr, with the cursor at the end, when none is left.
 const catalog::Template* next_matching_template(TemplateCursor& cursor, const TemplateFilter& filter);
-
-// The filter test on one template, criteria in their fixed order.
-bool template_passes(const catalog::Template& tmpl, const TemplateFilter& filter);
 
 }  // namespace kelvo

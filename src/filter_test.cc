@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/fixture_catalog.h"
-#include "src/modes.h"
 #include "tests/support/case_names.h"
 
 namespace {

@@ -3,11 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "catalog/template_texts.h"
-#include "platform/file_system.h"
 #include "platform/output.h"
 #include "platform/path_rules.h"
-#include "src/modes.h"
 #include "src/template_lookup.h"
 #include "unicode/text.h"
 
@@ -46,11 +43,20 @@ struct Written {
   std::optional<platform::FileIdentity> identity;
 };
 
-// Loads one source and writes it to its target; on success the target joins `written`.
-base::Status write_source(const std::string& source, Lang lang, const std::string& destination, bool into_directory,
-                          bool force, std::vector<Written>& written) {
+// One generate run: its choices, where it reads and writes, and what it has written so far.
+struct Generation {
+  Lang lang;
+  bool force;
+  const catalog::TemplateTexts& texts;
+  platform::FileSystem& files;
+  std::vector<Written> written;
+};
+
+// Loads one source and writes it to its target; on success the target joins `generation.written`.
+base::Status write_source(const std::string& source, const std::string& destination, bool into_directory,
+                          Generation& generation) {
   base::Result<std::string> text =
-      lang == Lang::sql ? catalog::load_sql_text(source) : catalog::load_kelvo_text(source);
+      generation.lang == Lang::sql ? generation.texts.load_sql_text(source) : generation.texts.load_kelvo_text(source);
   if (!text.ok()) return text.error();
 
   std::string target = destination;
@@ -60,38 +66,39 @@ base::Status write_source(const std::string& source, Lang lang, const std::strin
     target = platform::path_join(destination, *name);
   }
 
-  std::optional<platform::FileMetadata> existing = platform::file_metadata(target);
-  if (existing && !force) return target_exists_error(target);
+  std::optional<platform::FileMetadata> existing = generation.files.metadata(target);
+  if (existing && !generation.force) return target_exists_error(target);
   // --force lets a run replace what was there before it, never a file that
   // an earlier source of the same run has just written, under whatever name.
   if (existing) {
-    for (const Written& earlier : written)
+    for (const Written& earlier : generation.written)
       if (earlier.identity == existing->identity) return same_file_error(target, earlier.target);
   }
 
   if (std::optional<std::string_view> parent = platform::path_parent(target)) {
     std::string parent_dir(*parent);
-    if (!parent_dir.empty() && !platform::file_metadata(parent_dir)) {
-      if (base::Status made = platform::create_directories(parent_dir); !made)
+    if (!parent_dir.empty() && !generation.files.metadata(parent_dir)) {
+      if (base::Status made = generation.files.create_directories(parent_dir); !made)
         return create_dir_error(parent_dir, made.error().message);
     }
   }
 
   // Without --force the file is created only if it still is not there, so a
   // file that appears after the check above is not overwritten either.
-  platform::WriteMode mode = force ? platform::WriteMode::replace : platform::WriteMode::create_new;
-  if (base::Status wrote = platform::write_whole_file(target, text.value(), mode); !wrote)
+  platform::WriteMode mode = generation.force ? platform::WriteMode::replace : platform::WriteMode::create_new;
+  if (base::Status wrote = generation.files.write(target, text.value(), mode); !wrote)
     return write_file_error(target, wrote.error().message);
-  std::optional<platform::FileMetadata> now = platform::file_metadata(target);
-  written.push_back({std::move(target), now ? std::optional(now->identity) : std::nullopt});
+  std::optional<platform::FileMetadata> now = generation.files.metadata(target);
+  generation.written.push_back({std::move(target), now ? std::optional(now->identity) : std::nullopt});
   return base::Status::success();
 }
 
-void print_report(const catalog::Template& tmpl, const std::vector<Written>& written) {
+void print_report(const catalog::Template& tmpl, const Generation& generation) {
+  const std::vector<Written>& written = generation.written;
   platform::write_stdout("\n");
   platform::write_stdout("Generated " + std::to_string(written.size()) + " file dari template '" + tmpl.name + "':\n");
   for (const Written& file : written) {
-    std::optional<platform::FileMetadata> meta = platform::file_metadata(file.target);
+    std::optional<platform::FileMetadata> meta = generation.files.metadata(file.target);
     std::uint64_t size = meta ? meta->size : 0;
     platform::write_stdout("  [OK] " + file.target + " (" + std::to_string(size) + " bytes)\n");
   }
@@ -101,8 +108,8 @@ void print_report(const catalog::Template& tmpl, const std::vector<Written>& wri
 
 }  // namespace
 
-bool destination_is_directory(const std::string& destination, Lang lang) {
-  if (std::optional<platform::FileMetadata> meta = platform::file_metadata(destination)) return meta->is_directory;
+bool destination_is_directory(platform::FileSystem& files, const std::string& destination, Lang lang) {
+  if (std::optional<platform::FileMetadata> meta = files.metadata(destination)) return meta->is_directory;
   if (!destination.empty() && (destination.back() == '/' || destination.back() == '\\')) return true;
   std::optional<std::string_view> extension = platform::path_extension(destination);
   if (!extension) return true;
@@ -111,7 +118,8 @@ bool destination_is_directory(const std::string& destination, Lang lang) {
 }
 
 base::Status generate_files(const std::vector<catalog::Template>& templates, const std::string& table,
-                            const std::string& path, Lang lang, bool force) {
+                            const std::string& path, Lang lang, bool force, const catalog::TemplateTexts& texts,
+                            platform::FileSystem& files) {
   base::Result<const catalog::Template*> found = find_template(templates, table);
   if (!found.ok()) return found.error();
   const catalog::Template& tmpl = *found.value();
@@ -124,17 +132,17 @@ base::Status generate_files(const std::vector<catalog::Template>& templates, con
     sources = tmpl.kelvo_files;
   }
 
-  bool into_directory = destination_is_directory(path, lang);
+  bool into_directory = destination_is_directory(files, path, lang);
   if (sources.size() >= 2 && !into_directory) return master_detail_into_file_error(tmpl, sources.size());
 
   // One source at a time: each is loaded and written before the next is
   // looked at, so an error leaves earlier files whole and later ones untouched.
-  std::vector<Written> written;
+  Generation generation{lang, force, texts, files, {}};
   for (const std::string& source : sources) {
-    base::Status status = write_source(source, lang, path, into_directory, force, written);
+    base::Status status = write_source(source, path, into_directory, generation);
     if (!status.ok()) return status;
   }
-  print_report(tmpl, written);
+  print_report(tmpl, generation);
   return base::Status::success();
 }
 

@@ -1,11 +1,11 @@
 // The filtered listing, the default mode: the passing templates in manifest
 // order, as a table, plain lines or JSON.
+#include "src/listing.h"
+
 #include <string>
 #include <vector>
 
 #include "platform/output.h"
-#include "src/filter.h"
-#include "src/modes.h"
 #include "src/output/forms.h"
 #include "src/output/json_writer.h"
 #include "unicode/text.h"
@@ -71,20 +71,17 @@ void list_templates(const std::vector<catalog::Template>& templates, const Templ
   TemplateCursor cursor{templates.begin(), templates.end()};
   while (const catalog::Template* t = next_matching_template(cursor, filter)) selection.push_back(t);
 
+  // An empty JSON listing is still a document; the other forms say that nothing matched.
+  if (format != Format::json && selection.empty()) {
+    platform::write_stdout(kNoMatch);
+    return;
+  }
   switch (format) {
     case Format::table:
-      if (selection.empty()) {
-        platform::write_stdout(kNoMatch);
-      } else {
-        print_listing_table(selection);
-      }
+      print_listing_table(selection);
       break;
     case Format::plain:
-      if (selection.empty()) {
-        platform::write_stdout(kNoMatch);
-      } else {
-        print_listing_plain(selection);
-      }
+      print_listing_plain(selection);
       break;
     case Format::json:
       print_listing_json(selection);

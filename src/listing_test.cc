@@ -1,9 +1,10 @@
 // The filtered listing in its three forms, with and without matches.
+#include "src/listing.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/support/capture.h"
 #include "tests/support/fixture_catalog.h"
-#include "src/modes.h"
 
 namespace {
 

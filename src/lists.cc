@@ -1,10 +1,11 @@
 // The domain, category and section lists: the catalog's own order, no sorting,
 // grouping or removal of duplicates.
+#include "src/lists.h"
+
 #include <string>
 #include <vector>
 
 #include "platform/output.h"
-#include "src/modes.h"
 #include "src/output/forms.h"
 #include "src/output/json_writer.h"
 

@@ -1,9 +1,10 @@
 // The domain, category and section lists in each form, over a small catalog.
+#include "src/lists.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/support/capture.h"
 #include "tests/support/fixture_catalog.h"
-#include "src/modes.h"
 
 namespace {
 

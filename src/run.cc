@@ -4,8 +4,16 @@
 #include <utility>
 
 #include "catalog/manifest_reader.h"
+#include "catalog/template_texts.h"
+#include "platform/file_system.h"
 #include "platform/output.h"
-#include "src/modes.h"
+#include "src/extract/show_example.h"
+#include "src/filter.h"
+#include "src/generate.h"
+#include "src/listing.h"
+#include "src/lists.h"
+#include "src/show.h"
+#include "src/stats.h"
 
 namespace kelvo {
 namespace {
@@ -28,18 +36,19 @@ bool has_wildcard(const std::string& table) {
   return table.find('*') != std::string::npos || table.find('?') != std::string::npos;
 }
 
-base::Status run_show(const catalog::Catalog& catalog, const Cli& cli) {
+base::Status run_show(const catalog::Catalog& catalog, const catalog::TemplateTexts& texts, const Cli& cli) {
   if (!cli.table) return check_error(kShowNeedsTable);
   if (has_wildcard(*cli.table)) return check_error(kShowNoWildcard);
-  if (cli.example) return show_example(catalog.templates, *cli.table);
-  return show_template(catalog.templates, *cli.table, cli.lang);
+  if (cli.example) return show_example(catalog.templates, *cli.table, texts);
+  return show_template(catalog.templates, *cli.table, cli.lang, texts);
 }
 
-base::Status run_generate(const catalog::Catalog& catalog, const Cli& cli) {
+base::Status run_generate(const catalog::Catalog& catalog, const catalog::TemplateTexts& texts,
+                          platform::FileSystem& files, const Cli& cli) {
   if (!cli.table) return check_error(kGenerateNeedsTable);
   if (!cli.path) return check_error(kGenerateNeedsPath);
   if (has_wildcard(*cli.table)) return check_error(kGenerateNoWildcard);
-  return generate_files(catalog.templates, *cli.table, *cli.path, cli.lang, cli.force);
+  return generate_files(catalog.templates, *cli.table, *cli.path, cli.lang, cli.force, texts, files);
 }
 
 base::Status run_listing(const catalog::Catalog& catalog, Cli& cli) {
@@ -62,6 +71,10 @@ base::Status run(Cli cli) {
   base::Result<catalog::Catalog> read = catalog::read_catalog();
   if (!read.ok()) return read.error();
   const catalog::Catalog& catalog = read.value();
+  // The one place that reads the process for the template search and hands
+  // the machine's file system down.
+  platform::FileSystem& files = platform::real_file_system();
+  const catalog::TemplateTexts texts(files, catalog::process_search_origins());
 
   if (cli.list_domains) {
     print_domains(catalog.domains, cli.format);
@@ -79,9 +92,9 @@ base::Status run(Cli cli) {
     print_stats(catalog, cli.format);
     return base::Status::success();
   }
-  if (cli.show) return run_show(catalog, cli);
+  if (cli.show) return run_show(catalog, texts, cli);
   if (cli.example) return check_error(kExampleNeedsShow);
-  if (cli.generate) return run_generate(catalog, cli);
+  if (cli.generate) return run_generate(catalog, texts, files, cli);
   return run_listing(catalog, cli);
 }
 

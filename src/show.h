@@ -1,19 +1,17 @@
-// Pieces of show that the sample-data extract and the tests use as well.
+// Show: the text of one template on standard output, in SQL or kelvo form.
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "base/error.h"
+#include "catalog/records.h"
+#include "catalog/template_texts.h"
+#include "src/cli.h"
 
 namespace kelvo {
 
-// The lines of a template text: split at each line feed, a carriage return
-// right before it dropped; text after the last line feed is a line only when
-// it is not empty.
-std::vector<std::string_view> split_template_lines(std::string_view text);
-
-// The statements of an SQL text: comment lines dropped, each run of blank
-// lines made one empty line, none at either end; lines joined by "\n".
-std::string strip_sql_comments(std::string_view text);
+base::Status show_template(const std::vector<catalog::Template>& templates, const std::string& table, Lang lang,
+                           const catalog::TemplateTexts& texts);
 
 }  // namespace kelvo

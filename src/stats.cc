@@ -1,4 +1,6 @@
 // Figures over the whole catalog; the filter options never apply here.
+#include "src/stats.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "platform/output.h"
-#include "src/modes.h"
 #include "src/output/forms.h"
 #include "src/output/json_writer.h"
 

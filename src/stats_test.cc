@@ -1,10 +1,11 @@
 // Statistics over a small catalog: the text block with its four sorted count
 // tables, and the JSON object.
+#include "src/stats.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/support/capture.h"
 #include "tests/support/fixture_catalog.h"
-#include "src/modes.h"
 
 namespace {
 

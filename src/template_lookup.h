@@ -15,9 +15,6 @@ namespace kelvo {
 base::Result<const catalog::Template*> find_template(const std::vector<catalog::Template>& templates,
                                                      const std::string& request);
 
-// Names the request exactly as the user typed it.
-base::Error template_not_found_error(const std::string& request);
-
 // A template without kelvo files, asked for in kelvo form.
 base::Error missing_kelvo_error(const catalog::Template& tmpl);
 

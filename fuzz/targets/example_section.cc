@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "fuzz/targets/check.h"
-#include "src/show.h"
+#include "src/template_lines.h"
 #include "unicode/text.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "src/show.h"
+#include "src/template_lines.h"
 #include "unicode/text.h"
 
 namespace kelvo::extract {

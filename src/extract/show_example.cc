@@ -1,14 +1,15 @@
-#include "catalog/template_texts.h"
+#include "src/extract/show_example.h"
+
 #include "platform/output.h"
 #include "src/extract/description_block.h"
 #include "src/extract/example_section.h"
-#include "src/modes.h"
 #include "src/output/forms.h"
 #include "src/template_lookup.h"
 
 namespace kelvo {
 
-base::Status show_example(const std::vector<catalog::Template>& templates, const std::string& table) {
+base::Status show_example(const std::vector<catalog::Template>& templates, const std::string& table,
+                          const catalog::TemplateTexts& texts) {
   base::Result<const catalog::Template*> found = find_template(templates, table);
   if (!found.ok()) return found.error();
   const catalog::Template& tmpl = *found.value();
@@ -17,7 +18,7 @@ base::Status show_example(const std::vector<catalog::Template>& templates, const
   // The block reaches the reader before the SQL text, which may load slowly.
   platform::flush_stdout();
 
-  base::Result<std::string> sql = catalog::load_sql_text(tmpl.file);
+  base::Result<std::string> sql = texts.load_sql_text(tmpl.file);
   if (!sql.ok()) return sql.error();
   std::optional<std::string> section = extract::extract_example_section(sql.value());
   if (!section) return extract::section_missing_error(tmpl.file);

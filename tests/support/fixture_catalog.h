@@ -4,7 +4,7 @@
 #pragma once
 
 #include "catalog/records.h"
-#include "src/template_filter.h"
+#include "src/filter.h"
 
 namespace output_test {
 

@@ -1,40 +1,34 @@
 // Generate's destination decision, and its guard for earlier files of the
-// same run, with templates made up for the test.
+// same run, with templates made up for the test, on a tree in memory.
 #include "src/generate.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "platform/output.h"
-#include "src/modes.h"
 #include "tests/support/case_names.h"
-#include "tests/support/run_program.h"
-#include "tests/texts/temp_tree.h"
+#include "tests/texts/memory_file_system.h"
 
 namespace {
 
 using kelvo::Lang;
-using texts_test::TempTree;
+using texts_test::MemoryFileSystem;
 
-class InTempDirectory : public ::testing::Test {
+// Texts are searched for from the tree's working directory, where relative
+// destinations land too.
+class InMemoryTree : public ::testing::Test {
  protected:
-  void SetUp() override {
-    old_cwd_ = std::filesystem::current_path().string();
-    ASSERT_EQ(::chdir(tree_.root().c_str()), 0);
-    ::unsetenv("KELVO_TEMPLATE_ROOT");
-    platform::capture_stdout_for_tests(&out_);
-  }
-  void TearDown() override {
-    platform::capture_stdout_for_tests(nullptr);
-    ASSERT_EQ(::chdir(old_cwd_.c_str()), 0);
+  void SetUp() override { platform::capture_stdout_for_tests(&out_); }
+  void TearDown() override { platform::capture_stdout_for_tests(nullptr); }
+
+  base::Status generate(const std::vector<catalog::Template>& templates, const std::string& table,
+                        const std::string& path, Lang lang, bool force) {
+    const catalog::TemplateTexts texts(tree_, {std::nullopt, std::nullopt, tree_.working_directory()});
+    return kelvo::generate_files(templates, table, path, lang, force, texts, tree_);
   }
 
-  TempTree tree_;
-  std::string old_cwd_;
+  MemoryFileSystem tree_;
   std::string out_;
 };
 
@@ -44,14 +38,14 @@ struct DestinationCase {
   bool directory;
 };
 
-class Destination : public InTempDirectory, public ::testing::WithParamInterface<DestinationCase> {};
+class Destination : public InMemoryTree, public ::testing::WithParamInterface<DestinationCase> {};
 
 TEST_P(Destination, DirectoryOrFile) {
-  tree_.make_dir("existing.sql");
-  tree_.write("plain.txt", "x");
-  tree_.write("existing.js", "x");
+  tree_.add_directory("existing.sql");
+  tree_.add_file("plain.txt", "x");
+  tree_.add_file("existing.js", "x");
   const DestinationCase& c = GetParam();
-  EXPECT_EQ(kelvo::destination_is_directory(c.path, c.lang), c.directory) << c.path;
+  EXPECT_EQ(kelvo::destination_is_directory(tree_, c.path, c.lang), c.directory) << c.path;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,34 +71,34 @@ catalog::Template two_tables_with_one_file_name() {
   return t;
 }
 
-TEST_F(InTempDirectory, ForceNeverReplacesAFileOfTheSameRun) {
-  tree_.write("kelvo/master-data/twin.js", "first\n");
-  tree_.write("kelvo/transactional/twin.js", "second\n");
+TEST_F(InMemoryTree, ForceNeverReplacesAFileOfTheSameRun) {
+  tree_.add_file("kelvo/master-data/twin.js", "first\n");
+  tree_.add_file("kelvo/transactional/twin.js", "second\n");
   std::vector<catalog::Template> templates = {two_tables_with_one_file_name()};
-  base::Status status = kelvo::generate_files(templates, "twin", "out", Lang::kelvo, true);
+  base::Status status = generate(templates, "twin", "out", Lang::kelvo, true);
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(status.error().message,
             "File destination out/twin.js adalah file yang sama dengan out/twin.js, yang sudah ditulis pada run ini.\n"
             "File tersebut tidak ditimpa.");
-  EXPECT_EQ(testing_support::read_file(tree_.path("out/twin.js")), "first\n");
+  EXPECT_EQ(tree_.read("out/twin.js"), "first\n");
   EXPECT_EQ(out_, "");
 }
 
-TEST_F(InTempDirectory, MissingKelvoVersionWritesNothing) {
+TEST_F(InMemoryTree, MissingKelvoVersionWritesNothing) {
   catalog::Template t = two_tables_with_one_file_name();
   t.kelvo_files.clear();
-  base::Status status = kelvo::generate_files({t}, "TWIN", "out", Lang::kelvo, false);
+  base::Status status = generate({t}, "TWIN", "out", Lang::kelvo, false);
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(status.error().message,
             "Template 'twin' belum memiliki versi KELVO.\nFile SQL tersedia di: transactional/twin.sql");
-  EXPECT_FALSE(std::filesystem::exists(tree_.path("out")));
+  EXPECT_FALSE(tree_.metadata("out"));
 }
 
-TEST_F(InTempDirectory, SqlFormWritesTheSqlText) {
-  tree_.write("transactional/twin.sql", "CREATE TABLE twin ();\n");
-  base::Status status = kelvo::generate_files({two_tables_with_one_file_name()}, "twin", "", Lang::sql, false);
+TEST_F(InMemoryTree, SqlFormWritesTheSqlText) {
+  tree_.add_file("transactional/twin.sql", "CREATE TABLE twin ();\n");
+  base::Status status = generate({two_tables_with_one_file_name()}, "twin", "", Lang::sql, false);
   ASSERT_TRUE(status.ok());
-  EXPECT_EQ(testing_support::read_file(tree_.path("twin.sql")), "CREATE TABLE twin ();\n");
+  EXPECT_EQ(tree_.read("twin.sql"), "CREATE TABLE twin ();\n");
   EXPECT_EQ(out_, "\nGenerated 1 file dari template 'twin':\n  [OK] twin.sql (22 bytes)\n\n");
 }
 

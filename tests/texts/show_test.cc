@@ -1,21 +1,21 @@
 // Show and the sample-data extract when a text cannot be had: what was printed
 // before the error stays printed, and nothing after it. The shipped catalog
 // embeds every text it names, so these cases use templates made up for the test.
-#include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
+#include "src/show.h"
 
-#include <filesystem>
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "platform/output.h"
-#include "src/modes.h"
-#include "tests/texts/temp_tree.h"
+#include "src/extract/show_example.h"
+#include "src/output/forms.h"
+#include "tests/texts/memory_file_system.h"
 
 namespace {
 
 using kelvo::Lang;
-using texts_test::TempTree;
+using texts_test::MemoryFileSystem;
 
 const std::string kRule = "// " + std::string(76, '=') + "\n";
 
@@ -32,29 +32,26 @@ catalog::Template made_up() {
   return t;
 }
 
+// A bold line as the extract prints it: styling follows the environment the
+// test runs in, and the test leaves that environment alone.
+std::string bold_line(const std::string& text) {
+  return kelvo::output::styling_enabled() ? "\x1b[1m" + text + "\x1b[0m\n" : text + "\n";
+}
+
+// Texts are searched for from the working directory of a tree in memory.
 class NotEverythingOnDisk : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ::setenv("NO_COLOR", "1", 1);
-    ::unsetenv("CLICOLOR_FORCE");
-    ::unsetenv("KELVO_TEMPLATE_ROOT");
-    old_cwd_ = std::filesystem::current_path().string();
-    ASSERT_EQ(::chdir(tree_.root().c_str()), 0);
-    platform::capture_stdout_for_tests(&out_);
-  }
-  void TearDown() override {
-    platform::capture_stdout_for_tests(nullptr);
-    ASSERT_EQ(::chdir(old_cwd_.c_str()), 0);
-  }
+  void SetUp() override { platform::capture_stdout_for_tests(&out_); }
+  void TearDown() override { platform::capture_stdout_for_tests(nullptr); }
 
-  TempTree tree_;
-  std::string old_cwd_;
+  MemoryFileSystem tree_;
+  const catalog::TemplateTexts texts_{tree_, {std::nullopt, std::nullopt, tree_.working_directory()}};
   std::string out_;
 };
 
 TEST_F(NotEverythingOnDisk, KelvoFormStopsAfterTheBannerOfTheMissingFile) {
-  tree_.write("kelvo/transactional/pair.js", "header\n");
-  base::Status status = kelvo::show_template({made_up()}, "PAIR", Lang::kelvo);
+  tree_.add_file("kelvo/transactional/pair.js", "header\n");
+  base::Status status = kelvo::show_template({made_up()}, "PAIR", Lang::kelvo, texts_);
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(status.error().message,
             "File KELVO tidak ditemukan di filesystem maupun embedded data: kelvo/transactional/pair_item.js");
@@ -65,7 +62,7 @@ TEST_F(NotEverythingOnDisk, KelvoFormStopsAfterTheBannerOfTheMissingFile) {
 TEST_F(NotEverythingOnDisk, KelvoFormOfATemplateWithoutKelvoFilesPrintsNothing) {
   catalog::Template t = made_up();
   t.kelvo_files.clear();
-  base::Status status = kelvo::show_template({t}, "pair", Lang::kelvo);
+  base::Status status = kelvo::show_template({t}, "pair", Lang::kelvo, texts_);
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(status.error().message,
             "Template 'pair' belum memiliki versi KELVO.\nFile SQL tersedia di: transactional/pair.sql");
@@ -73,7 +70,7 @@ TEST_F(NotEverythingOnDisk, KelvoFormOfATemplateWithoutKelvoFilesPrintsNothing) 
 }
 
 TEST_F(NotEverythingOnDisk, SqlFormPrintsNothing) {
-  base::Status status = kelvo::show_template({made_up()}, "pair", Lang::sql);
+  base::Status status = kelvo::show_template({made_up()}, "pair", Lang::sql, texts_);
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(status.error().message,
             "File template tidak ditemukan di filesystem maupun embedded data: transactional/pair.sql");
@@ -81,31 +78,32 @@ TEST_F(NotEverythingOnDisk, SqlFormPrintsNothing) {
 }
 
 // No domains and no references: an empty domain line, and no references block.
-const std::string kDescription =
-    "Template: pair\n"
-    "File:     transactional/pair.sql\n"
-    "Category: transactional\n"
-    "Pattern:  master-detail\n"
-    "Section:  testing\n"
-    "Domains:  \n"
-    "\n"
-    "Deskripsi:\n"
-    "Baris pertama\nbaris kedua\n"
-    "\n";
+std::string description() {
+  return bold_line("Template: pair") +
+         "File:     transactional/pair.sql\n"
+         "Category: transactional\n"
+         "Pattern:  master-detail\n"
+         "Section:  testing\n"
+         "Domains:  \n"
+         "\n" +
+         bold_line("Deskripsi:") +
+         "Baris pertama\nbaris kedua\n"
+         "\n";
+}
 
 TEST_F(NotEverythingOnDisk, ExtractKeepsTheDescriptionBlockWhenTheTextIsMissing) {
-  base::Status status = kelvo::show_example({made_up()}, "pair");
+  base::Status status = kelvo::show_example({made_up()}, "pair", texts_);
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(status.error().message,
             "File template tidak ditemukan di filesystem maupun embedded data: transactional/pair.sql");
-  EXPECT_EQ(out_, kDescription);
+  EXPECT_EQ(out_, description());
 }
 
 TEST_F(NotEverythingOnDisk, ExtractWithoutReferencesGoesStraightToTheSection) {
-  tree_.write("transactional/pair.sql", "A;\n-- CONTOH DATA\n-- x\n-- END OF EXAMPLE DATA\n");
-  base::Status status = kelvo::show_example({made_up()}, "pair");
+  tree_.add_file("transactional/pair.sql", "A;\n-- CONTOH DATA\n-- x\n-- END OF EXAMPLE DATA\n");
+  base::Status status = kelvo::show_example({made_up()}, "pair", texts_);
   ASSERT_TRUE(status.ok());
-  EXPECT_EQ(out_, kDescription + "CONTOH DATA:\n-- CONTOH DATA\n-- x\n-- END OF EXAMPLE DATA\n");
+  EXPECT_EQ(out_, description() + bold_line("CONTOH DATA:") + "-- CONTOH DATA\n-- x\n-- END OF EXAMPLE DATA\n");
 }
 
 }  // namespace

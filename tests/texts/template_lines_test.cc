@@ -1,4 +1,6 @@
 // The line rules of show in SQL form and of the sample-data extract.
+#include "src/template_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "src/extract/example_section.h"
-#include "src/show.h"
 #include "tests/support/case_names.h"
 
 namespace {
