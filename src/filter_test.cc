@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/fixture_catalog.h"
 #include "tests/support/case_names.h"
+#include "tests/support/fixture_catalog.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "shipped_catalog_data.h"
+#include "tests/support/child_process.h"
 #include "tests/support/program_under_test.h"
-#include "tests/support/run_program.h"
 #include "unicode/text.h"
 
 namespace {

@@ -1,23 +1,24 @@
 // The search list behind the template loaders and how the loaders choose
 // from it, with given start points over a tree in memory; what only a real
 // disk has (links) on a private directory tree.
+#include "catalog/template_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "catalog/template_texts.h"
 #include "platform/file_system.h"
-#include "tests/texts/memory_file_system.h"
-#include "tests/texts/temp_tree.h"
+#include "tests/support/memory_file_system.h"
+#include "tests/support/temp_tree.h"
 
 namespace {
 
 using catalog::SearchOrigins;
 using catalog::template_search_list;
-using texts_test::MemoryFileSystem;
-using texts_test::TempTree;
+using testing_support::MemoryFileSystem;
+using testing_support::TempTree;
 
 const std::string kCity = "master-data/city.sql";
 

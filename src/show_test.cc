@@ -9,13 +9,14 @@
 
 #include "platform/output.h"
 #include "src/extract/show_example.h"
+#include "src/output/colour_rules.h"
 #include "src/output/forms.h"
-#include "tests/texts/memory_file_system.h"
+#include "tests/support/memory_file_system.h"
 
 namespace {
 
 using kelvo::Lang;
-using texts_test::MemoryFileSystem;
+using testing_support::MemoryFileSystem;
 
 const std::string kRule = "// " + std::string(76, '=') + "\n";
 

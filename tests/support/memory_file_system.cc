@@ -1,10 +1,10 @@
-#include "tests/texts/memory_file_system.h"
+#include "tests/support/memory_file_system.h"
 
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
-namespace texts_test {
+namespace testing_support {
 namespace {
 
 std::string parent_of(const std::string& full) {
@@ -118,4 +118,4 @@ base::Status MemoryFileSystem::write(const std::string& path, std::string_view b
   return base::Status::success();
 }
 
-}  // namespace texts_test
+}  // namespace testing_support

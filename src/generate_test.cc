@@ -8,12 +8,12 @@
 
 #include "platform/output.h"
 #include "tests/support/case_names.h"
-#include "tests/texts/memory_file_system.h"
+#include "tests/support/memory_file_system.h"
 
 namespace {
 
 using kelvo::Lang;
-using texts_test::MemoryFileSystem;
+using testing_support::MemoryFileSystem;
 
 // Texts are searched for from the tree's working directory, where relative
 // destinations land too.

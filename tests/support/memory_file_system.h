@@ -11,7 +11,7 @@
 
 #include "platform/file_system.h"
 
-namespace texts_test {
+namespace testing_support {
 
 class MemoryFileSystem final : public platform::FileSystem {
  public:
@@ -51,4 +51,4 @@ class MemoryFileSystem final : public platform::FileSystem {
   std::uint64_t next_file_number_ = 1;
 };
 
-}  // namespace texts_test
+}  // namespace testing_support

@@ -1,2 +1,0 @@
-#pragma once
-#include "tests/support/child_process.h"
