@@ -1,5 +1,7 @@
 #include "src/generate.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,10 +39,12 @@ base::Error write_file_error(const std::string& file, const std::string& system_
   return base::Error("Gagal menulis ke " + file + ": " + system_text);
 }
 
-// A file written by this run, under the name it was written as.
+// A file written by this run, under the name it was written as, as it stood
+// once written.
 struct Written {
   std::string target;
   std::optional<platform::FileIdentity> identity;
+  std::uint64_t size = 0;
 };
 
 // One generate run: its choices, where it reads and writes, and what it has written so far.
@@ -88,20 +92,20 @@ base::Status write_source(const std::string& source, const std::string& destinat
   platform::WriteMode mode = generation.force ? platform::WriteMode::replace : platform::WriteMode::create_new;
   if (base::Status wrote = generation.files.write(target, text.value(), mode); !wrote)
     return write_file_error(target, wrote.error().message);
-  std::optional<platform::FileMetadata> now = generation.files.metadata(target);
-  generation.written.push_back({std::move(target), now ? std::optional(now->identity) : std::nullopt});
+  Written file{std::move(target), std::nullopt, 0};
+  if (std::optional<platform::FileMetadata> now = generation.files.metadata(file.target)) {
+    file.identity = now->identity;
+    file.size = now->size;
+  }
+  generation.written.push_back(std::move(file));
   return base::Status::success();
 }
 
-void print_report(const catalog::Template& tmpl, const Generation& generation) {
-  const std::vector<Written>& written = generation.written;
+void print_report(const catalog::Template& tmpl, const std::vector<Written>& written) {
   platform::write_stdout("\n");
   platform::write_stdout("Generated " + std::to_string(written.size()) + " file dari template '" + tmpl.name + "':\n");
-  for (const Written& file : written) {
-    std::optional<platform::FileMetadata> meta = generation.files.metadata(file.target);
-    std::uint64_t size = meta ? meta->size : 0;
-    platform::write_stdout("  [OK] " + file.target + " (" + std::to_string(size) + " bytes)\n");
-  }
+  for (const Written& file : written)
+    platform::write_stdout("  [OK] " + file.target + " (" + std::to_string(file.size) + " bytes)\n");
   platform::write_stdout("\n");
   platform::flush_stdout();
 }
@@ -142,7 +146,7 @@ base::Status generate_files(const std::vector<catalog::Template>& templates, con
     base::Status status = write_source(source, path, into_directory, generation);
     if (!status.ok()) return status;
   }
-  print_report(tmpl, generation);
+  print_report(tmpl, generation.written);
   return base::Status::success();
 }
 
