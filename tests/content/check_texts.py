@@ -109,20 +109,29 @@ def run_node(cat, templates, node):
     return problems
 
 
+def server_plan(cat, names, label):
+    """The order the named texts apply in and where the server programs are,
+    or the problem that stops the check."""
+    try:
+        order = checks.application_order(cat, names)
+    except ValueError as e:
+        return None, None, [f"{label}: {e}"]
+    bindir = find_binaries()
+    if bindir is None:
+        return None, None, [f"{label}: initdb, pg_ctl and psql not found under /usr/lib/postgresql/*/bin "
+                            "(install the postgresql package)"]
+    return order, bindir, []
+
+
 def run_postgres(cat, templates):
     present = [t["name"] for t in cat.templates
                if cat.sql(t) is not None and cat.sql(t).complete]
     if not present:
         print("no SQL text written yet")
         return []
-    try:
-        order = checks.application_order(cat, present)
-    except ValueError as e:
-        return [f"postgres: {e}"]
-    bindir = find_binaries()
-    if bindir is None:
-        return ["postgres: initdb, pg_ctl and psql not found under /usr/lib/postgresql/*/bin "
-                "(install the postgresql package)"]
+    order, bindir, problems = server_plan(cat, present, "postgres")
+    if problems:
+        return problems
     stand_ins = {}
     for name in order:
         for tb in cat.sql(cat.by_name[name]).tables:
@@ -161,14 +170,9 @@ def run_samples(cat, templates):
         print("sample rows: not loaded while texts are missing (codes are resolved across the catalog)")
         return []
     names = [t["name"] for t in cat.templates]
-    try:
-        order = checks.application_order(cat, names)
-    except ValueError as e:
-        return [f"samples: {e}"]
-    bindir = find_binaries()
-    if bindir is None:
-        return ["samples: initdb, pg_ctl and psql not found under /usr/lib/postgresql/*/bin "
-                "(install the postgresql package)"]
+    order, bindir, problems = server_plan(cat, names, "samples")
+    if problems:
+        return problems
     try:
         with Server(bindir) as server:
             ok, _, err = server.psql("postgres", "CREATE DATABASE catalog")

@@ -127,6 +127,12 @@ Base& base() {
   return instance;
 }
 
+// Puts a host program at `inside`, in place of what was there.
+void placeBinary(const fs::path& inside, const std::string& hostProgram) {
+  fs::remove(inside);
+  fs::create_hard_link(base().binary(hostProgram), inside);
+}
+
 std::vector<std::vector<std::string>> parseLog(const std::string& text) {
   std::vector<std::vector<std::string>> log;
   std::istringstream lines(text);
@@ -211,15 +217,11 @@ void PrivateRoot::tool(const std::string& name, const std::map<std::string, Tool
 }
 
 void PrivateRoot::program(const std::string& name, const std::string& hostProgram) {
-  fs::path inside = fs::path(dir_) / "stand" / name;
-  fs::remove(inside);
-  fs::create_hard_link(base().binary(hostProgram), inside);
+  placeBinary(fs::path(dir_) / "stand" / name, hostProgram);
 }
 
 void PrivateRoot::launcher(const std::string& hostProgram) {
-  fs::path inside = fs::path(dir_) / "launch";
-  fs::remove(inside);
-  fs::create_hard_link(base().binary(hostProgram), inside);
+  placeBinary(fs::path(dir_) / "launch", hostProgram);
   launcher_ = true;
 }
 
@@ -229,9 +231,7 @@ void PrivateRoot::file(const std::string& path, const std::string& content) {
 
 RootRun PrivateRoot::run(const std::string& binary, const std::vector<std::string>& args, bool toFullDevice) {
   RootRun result;
-  fs::path inside = fs::path(dir_) / "ferrow";
-  fs::remove(inside);
-  fs::create_hard_link(base().binary(binary), inside);
+  placeBinary(fs::path(dir_) / "ferrow", binary);
 
   // The reporter starts between the two pid probes, so the pids they print
   // bound every process it made.

@@ -46,61 +46,6 @@ std::string without_blanks(std::string_view text) {
   return out;
 }
 
-// Each body line's cells, blanks dropped.
-Texts cells_of(const std::string& line) {
-  const std::string border = "│", separator = "┆";
-  std::string inner = line.substr(border.size(), line.size() - 2 * border.size());
-  Texts cells;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t sep = inner.find(separator, start);
-    cells.push_back(
-        without_blanks(std::string_view(inner).substr(start, sep == std::string::npos ? inner.npos : sep - start)));
-    if (sep == std::string::npos) return cells;
-    start = sep + separator.size();
-  }
-}
-
-// Rows of the table as whole cells: the lines of a row joined per column.
-std::vector<Texts> table_rows(const Texts& lines) {
-  std::vector<Texts> rows;
-  Texts current;
-  for (const std::string& line : lines) {
-    if (line.rfind("│", 0) == 0) {
-      Texts cells = cells_of(line);
-      if (current.empty()) current.resize(cells.size());
-      EXPECT_EQ(cells.size(), current.size()) << line;
-      for (std::size_t c = 0; c < cells.size() && c < current.size(); ++c) current[c] += cells[c];
-    } else if (!current.empty()) {
-      rows.push_back(std::move(current));
-      current.clear();
-    }
-  }
-  return rows;
-}
-
-TEST(Terminal, DomainTableFitsSixtyColumnsAndKeepsEveryWord) {
-  if (testing_support::windows_under_test()) GTEST_SKIP() << kWineConsole;
-  testing_support::ProgramResult run = run_in_terminal({"--list-domains"}, 60);
-  ASSERT_EQ(run.status, 0) << run.out;
-  Texts lines = lines_of(run.out);
-  ASSERT_GE(lines.size(), 3u);
-  EXPECT_EQ(lines[lines.size() - 2], "");
-  EXPECT_EQ(lines.back(), "Total: 30 domain");
-  for (const std::string& line : lines) EXPECT_LE(unicode::display_width(line), 60u) << line;
-
-  std::vector<Texts> rows = table_rows(Texts(lines.begin(), lines.end() - 2));
-  ASSERT_EQ(rows.size(), 31u);
-  EXPECT_EQ(rows[0], (Texts{"Code", "Name", "Group"}));
-  const auto& domains = output_test::shipped_domains();
-  for (std::size_t i = 0; i < domains.size(); ++i) {
-    EXPECT_EQ(rows[i + 1], (Texts{without_blanks(domains[i].code), without_blanks(domains[i].name),
-                                  without_blanks(domains[i].group)}));
-  }
-  // It did have to wrap: more lines than one per row.
-  EXPECT_GT(lines.size(), 3u + 30 + 29 + 1 + 2);
-}
-
 // Each row of a table as its cells, each cell as its lines without padding.
 std::vector<std::vector<Texts>> table_cells(const Texts& lines) {
   const std::string border = "│", separator = "┆";
@@ -126,6 +71,46 @@ std::vector<std::vector<Texts>> table_cells(const Texts& lines) {
     for (std::size_t c = 0; c < cells.size() && c < rows.back().size(); ++c) rows.back()[c].push_back(cells[c]);
   }
   return rows;
+}
+
+// A cell's lines joined, blanks dropped: its content whatever the wrapping.
+std::string whole_cell(const Texts& cell_lines) {
+  std::string text;
+  for (const std::string& line : cell_lines) text += without_blanks(line);
+  return text;
+}
+
+// Rows of the table as whole cells.
+std::vector<Texts> table_rows(const Texts& lines) {
+  std::vector<Texts> rows;
+  for (const std::vector<Texts>& row : table_cells(lines)) {
+    Texts cells;
+    for (const Texts& cell : row) cells.push_back(whole_cell(cell));
+    rows.push_back(std::move(cells));
+  }
+  return rows;
+}
+
+TEST(Terminal, DomainTableFitsSixtyColumnsAndKeepsEveryWord) {
+  if (testing_support::windows_under_test()) GTEST_SKIP() << kWineConsole;
+  testing_support::ProgramResult run = run_in_terminal({"--list-domains"}, 60);
+  ASSERT_EQ(run.status, 0) << run.out;
+  Texts lines = lines_of(run.out);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[lines.size() - 2], "");
+  EXPECT_EQ(lines.back(), "Total: 30 domain");
+  for (const std::string& line : lines) EXPECT_LE(unicode::display_width(line), 60u) << line;
+
+  std::vector<Texts> rows = table_rows(Texts(lines.begin(), lines.end() - 2));
+  ASSERT_EQ(rows.size(), 31u);
+  EXPECT_EQ(rows[0], (Texts{"Code", "Name", "Group"}));
+  const auto& domains = output_test::shipped_domains();
+  for (std::size_t i = 0; i < domains.size(); ++i) {
+    EXPECT_EQ(rows[i + 1], (Texts{without_blanks(domains[i].code), without_blanks(domains[i].name),
+                                  without_blanks(domains[i].group)}));
+  }
+  // It did have to wrap: more lines than one per row.
+  EXPECT_GT(lines.size(), 3u + 30 + 29 + 1 + 2);
 }
 
 Texts words_of(const Texts& cell_lines) {
@@ -166,12 +151,8 @@ TEST_P(TerminalWidths, FitAndCutOnlyWhereTheConsoleLeavesNoRoom) {
   ASSERT_EQ(got.size(), expected.size());
   for (std::size_t r = 0; r < got.size(); ++r) {
     ASSERT_EQ(got[r].size(), expected[r].size());
-    for (std::size_t col = 0; col < got[r].size(); ++col) {
-      std::string got_text, expected_text;
-      for (const std::string& line : got[r][col]) got_text += without_blanks(line);
-      for (const std::string& line : expected[r][col]) expected_text += without_blanks(line);
-      EXPECT_EQ(got_text, expected_text) << "row " << r << ", column " << col;
-    }
+    for (std::size_t col = 0; col < got[r].size(); ++col)
+      EXPECT_EQ(whole_cell(got[r][col]), whole_cell(expected[r][col])) << "row " << r << ", column " << col;
     for (std::size_t col : c.whole)
       EXPECT_EQ(words_of(got[r][col]), words_of(expected[r][col])) << "row " << r << ", column " << col;
   }
