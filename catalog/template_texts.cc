@@ -23,16 +23,30 @@ bool is_directory(platform::FileSystem& files, const std::string& path) {
   return meta && meta->is_directory;
 }
 
-// Appends `dir` and its ancestors, up to the first template root.
-void walk_upward(platform::FileSystem& files, std::string dir, const std::string& path,
-                 std::vector<std::string>& candidates) {
+// Offers the candidates of `dir` and its ancestors, up to the first template
+// root, to `visit` in order; true as soon as `visit` takes one.
+template <typename Visit>
+bool walk_upward(platform::FileSystem& files, std::string dir, const std::string& path, Visit& visit) {
   for (int steps = 0;; ++steps) {
-    candidates.push_back(platform::path_join(dir, path));
-    if (is_template_root(files, dir) || steps >= kMaxAncestors) return;
+    if (visit(platform::path_join(dir, path))) return true;
+    if (is_template_root(files, dir) || steps >= kMaxAncestors) return false;
     std::optional<std::string_view> parent = platform::path_parent(dir);
-    if (!parent) return;
+    if (!parent) return false;
     dir = std::string(*parent);
   }
+}
+
+// Offers the candidates of the whole search list in order, walks included, so
+// that a search which has found its file looks no further.
+template <typename Visit>
+bool visit_search_list(platform::FileSystem& files, const std::string& path, const SearchOrigins& origins,
+                       Visit visit) {
+  if (origins.env_root && visit(platform::path_join(*origins.env_root, path))) return true;
+  if (origins.program_path) {
+    std::optional<std::string_view> program_dir = platform::path_parent(*origins.program_path);
+    if (program_dir && walk_upward(files, std::string(*program_dir), path, visit)) return true;
+  }
+  return origins.current_dir && walk_upward(files, *origins.current_dir, path, visit);
 }
 
 using EmbeddedLookup = std::optional<std::string_view> (*)(std::string_view);
@@ -62,20 +76,21 @@ bool is_template_root(platform::FileSystem& files, const std::string& dir) {
 std::vector<std::string> template_search_list(platform::FileSystem& files, const std::string& path,
                                               const SearchOrigins& origins) {
   std::vector<std::string> candidates;
-  if (origins.env_root) candidates.push_back(platform::path_join(*origins.env_root, path));
-  if (origins.program_path) {
-    if (std::optional<std::string_view> program_dir = platform::path_parent(*origins.program_path))
-      walk_upward(files, std::string(*program_dir), path, candidates);
-  }
-  if (origins.current_dir) walk_upward(files, *origins.current_dir, path, candidates);
+  visit_search_list(files, path, origins, [&](std::string candidate) {
+    candidates.push_back(std::move(candidate));
+    return false;
+  });
   return candidates;
 }
 
 std::optional<std::string> TemplateTexts::resolve_template_path(const std::string& path) const {
-  for (std::string& candidate : template_search_list(files_, path, origins_)) {
-    if (files_.metadata(candidate)) return std::move(candidate);
-  }
-  return std::nullopt;
+  std::optional<std::string> chosen;
+  visit_search_list(files_, path, origins_, [&](std::string candidate) {
+    if (!files_.metadata(candidate)) return false;
+    chosen = std::move(candidate);
+    return true;
+  });
+  return chosen;
 }
 
 std::optional<std::string> TemplateTexts::read_first_candidate(const std::string& path) const {

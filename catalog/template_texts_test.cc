@@ -216,6 +216,38 @@ TEST_F(Loaders, ChangesOnDiskAreSeenByTheNextLoad) {
   EXPECT_EQ(texts().load_sql_text(kCity).value(), "second\n");
 }
 
+// The tree in memory, noting each path whose metadata is asked for.
+class WatchedTree final : public platform::FileSystem {
+ public:
+  explicit WatchedTree(MemoryFileSystem& tree) : tree_(tree) {}
+
+  std::optional<platform::FileMetadata> metadata(const std::string& path) override {
+    looked_at.push_back(path);
+    return tree_.metadata(path);
+  }
+  std::optional<std::string> read(const std::string& path) override { return tree_.read(path); }
+  base::Status create_directories(const std::string& path) override { return tree_.create_directories(path); }
+  base::Status write(const std::string& path, std::string_view bytes, platform::WriteMode mode) override {
+    return tree_.write(path, bytes, mode);
+  }
+
+  std::vector<std::string> looked_at;
+
+ private:
+  MemoryFileSystem& tree_;
+};
+
+TEST_F(Loaders, SearchLooksNoFurtherThanTheFileItFinds) {
+  tree_.add_directory("env");
+  const std::string program_dir = tree_.add_directory("bin");
+  const std::string found = tree_.add_file("bin/" + kCity, "bin\n");
+  set_root(tree_.full_path("env"));
+  origins_.program_path = program_dir + "/kelvo-tools";
+  WatchedTree watched(tree_);
+  EXPECT_EQ(catalog::TemplateTexts(watched, origins_).resolve_template_path(kCity), found);
+  EXPECT_EQ(watched.looked_at, (std::vector<std::string>{tree_.full_path("env/" + kCity), found}));
+}
+
 // What only a real disk has (links), on a private directory tree; the loaders
 // there get their origins from the test as well.
 TEST(SearchListOnDisk, LinkedSubdirectoriesMakeARoot) {

@@ -72,9 +72,9 @@ base::Status run(Cli cli) {
   if (!read.ok()) return read.error();
   const catalog::Catalog& catalog = read.value();
   // The one place that reads the process for the template search and hands
-  // the machine's file system down.
+  // the machine's file system down; only the modes that load a text do so.
   platform::FileSystem& files = platform::real_file_system();
-  const catalog::TemplateTexts texts(files, catalog::process_search_origins());
+  auto texts = [&files] { return catalog::TemplateTexts(files, catalog::process_search_origins()); };
 
   if (cli.list_domains) {
     print_domains(catalog.domains, cli.format);
@@ -92,9 +92,9 @@ base::Status run(Cli cli) {
     print_stats(catalog, cli.format);
     return base::Status::success();
   }
-  if (cli.show) return run_show(catalog, texts, cli);
+  if (cli.show) return run_show(catalog, texts(), cli);
   if (cli.example) return check_error(kExampleNeedsShow);
-  if (cli.generate) return run_generate(catalog, texts, files, cli);
+  if (cli.generate) return run_generate(catalog, texts(), files, cli);
   return run_listing(catalog, cli);
 }
 
