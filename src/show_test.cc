@@ -10,7 +10,6 @@
 #include "platform/output.h"
 #include "src/extract/show_example.h"
 #include "src/output/colour_rules.h"
-#include "src/output/forms.h"
 #include "tests/support/memory_file_system.h"
 
 namespace {
